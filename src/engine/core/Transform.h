@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Position, rotation (degrees about z) and scale relative to the parent; the hierarchy itself
+// lives on the game object and is reached through here.
+class Transform : public Component {
+ public:
+  ~Transform() override = default;
+
+  Vector3 localPosition() const { return localPosition_; }
+  virtual void set_localPosition(Vector3 p) { localPosition_ = p; }
+  Vector3 localEulerAngles() const { return localEuler_; }
+  void set_localEulerAngles(Vector3 e) { localEuler_ = e; }
+  float localRotationZ() const { return localEuler_.z; }
+  void set_localRotationZ(float deg) { localEuler_.z = deg; }
+  Vector3 localScale() const { return localScale_; }
+  void set_localScale(Vector3 s) { localScale_ = s; }
+
+  Vector3 position() const;
+  void set_position(Vector3 p);
+  // World rotation about z in degrees.
+  float rotationZ() const;
+  void set_rotationZ(float deg);
+  Vector3 eulerAngles() const { return {0, 0, rotationZ()}; }
+  void set_eulerAngles(Vector3 e) { set_rotationZ(e.z); }
+  Vector3 lossyScale() const;
+  Vector3 up() const;
+  Vector3 right() const;
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 dir) const;
+  void Translate(Vector3 delta) { set_position(position() + delta); }
+
+  Transform* parent() const;
+  // Moves under a new parent (null: a root); keeps the world position unless told otherwise.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // A child by name path ("Panel/Title"), inactive ones included; null when there is none.
+  Transform* Find(const std::string& path) const;
+  Transform* root() const;
+  bool IsChildOf(const Transform* other) const;
+
+ protected:
+  Vector3 localPosition_{};
+  Vector3 localEuler_{};
+  Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

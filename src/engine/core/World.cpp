@@ -1,0 +1,350 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Guard.h"
+#include "engine/core/RectTransform.h"
+#include "engine/routine/CoroutineRunner.h"
+
+namespace engine {
+namespace {
+
+struct WorldState {
+  std::vector<std::unique_ptr<GameObject>> owned;  // creation order
+  std::vector<GameObject*> objects;
+  std::vector<Component*> components;
+  std::vector<Behaviour*> behaviours;
+  std::vector<std::unique_ptr<Component>> deadComponents;
+  std::vector<Behaviour*> pendingWake;
+  int deferDepth = 0;
+  int activeScene = 1;
+  bool dirty = false;
+};
+
+WorldState& W() {
+  static WorldState w;
+  return w;
+}
+
+void CallAwake(Behaviour* b);
+
+}  // namespace
+
+// Hook calls need Behaviour's private flags.
+struct HookCaller {
+  static void Wake(Behaviour* b) {
+    if (!b->IsAlive() || !b->gameObject()->activeInHierarchy()) return;
+    if (!b->awoken_) {
+      b->awoken_ = true;
+      Guarded("Awake", [&] { b->Awake(); });
+    }
+    if (b->IsAlive() && b->enabled_ && !b->enableCalled_ && b->gameObject()->activeInHierarchy()) {
+      b->enableCalled_ = true;
+      Guarded("OnEnable", [&] { b->OnEnable(); });
+    }
+  }
+  static void Disable(Behaviour* b) {
+    if (!b->enableCalled_) return;
+    b->enableCalled_ = false;
+    Guarded("OnDisable", [&] { b->OnDisable(); });
+  }
+  static void Destroyed(Behaviour* b) {
+    if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
+  }
+  static bool NeedsStart(Behaviour* b) { return !b->started_; }
+  static void Start(Behaviour* b) {
+    b->started_ = true;
+    Guarded("Start", [&] { b->Start(); });
+  }
+  static bool Awoken(Behaviour* b) { return b->awoken_; }
+  static bool EnableCalled(Behaviour* b) { return b->enableCalled_; }
+  static void SetEnabledFlag(Behaviour* b, bool v) { b->enabled_ = v; }
+  static void SetOwner(Component* c, GameObject* go) { c->gameObject_ = go; }
+  static void MarkDead(Object* o) { o->MarkDead(); }
+};
+
+namespace {
+void CallAwake(Behaviour* b) { HookCaller::Wake(b); }
+
+bool Deferred() { return W().deferDepth > 0; }
+
+void Wake(Behaviour* b) {
+  if (Deferred())
+    W().pendingWake.push_back(b);
+  else
+    CallAwake(b);
+}
+
+// Collects the subtree in pre-order.
+void Subtree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (auto* c : go->children()) Subtree(c, out);
+}
+
+void ActivateSubtree(GameObject* go) {
+  if (!go->activeSelf()) return;
+  for (auto* b : go->GetComponents<Behaviour>()) Wake(b);
+  const auto kids = go->children();
+  for (auto* c : kids)
+    if (c->IsAlive()) ActivateSubtree(c);
+}
+
+void DeactivateSubtree(GameObject* go) {
+  if (!go->activeSelf()) return;
+  const auto kids = go->children();
+  for (auto* c : kids)
+    if (c->IsAlive()) DeactivateSubtree(c);
+  for (auto* b : go->GetComponents<Behaviour>()) {
+    CoroutineRunner::StopAllOf(b);
+    HookCaller::Disable(b);
+  }
+}
+}  // namespace
+
+GameObject* World::NewObject(const std::string& name, bool ui, GameObject* parent) {
+  auto& w = W();
+  std::unique_ptr<GameObject> owned(new GameObject(name, ui));
+  GameObject* go = owned.get();
+  w.owned.push_back(std::move(owned));
+  w.objects.push_back(go);
+  go->scene_ = w.activeScene;
+  if (ui)
+    go->Attach(std::make_unique<RectTransform>());
+  else
+    go->Attach(std::make_unique<Transform>());
+  if (parent) SetParent(go, parent);
+  return go;
+}
+
+void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
+  auto& w = W();
+  Component* raw = c.get();
+  HookCaller::SetOwner(raw, go);
+  raw->set_name(go->name());
+  go->components_.push_back(std::move(c));
+  if (!go->transform_) go->transform_ = dynamic_cast<Transform*>(raw);
+  w.components.push_back(raw);
+  if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    w.behaviours.push_back(b);
+    if (go->activeInHierarchy()) Wake(b);
+  }
+}
+
+void World::SetActive(GameObject* go, bool value) {
+  if (!go->IsAlive() || go->activeSelf_ == value) return;
+  const bool was = go->activeInHierarchy();
+  if (!value) {
+    if (was) DeactivateSubtree(go);
+    go->activeSelf_ = false;
+    return;
+  }
+  go->activeSelf_ = true;
+  if (!was && go->activeInHierarchy()) ActivateSubtree(go);
+}
+
+void World::SetEnabled(Behaviour* b, bool value) {
+  if (b->enabled() == value) return;
+  HookCaller::SetEnabledFlag(b, value);
+  if (!b->IsAlive() || !b->gameObject()->activeInHierarchy()) return;
+  if (value)
+    Wake(b);
+  else
+    HookCaller::Disable(b);
+}
+
+void World::Destroy(GameObject* go) {
+  if (!go || !go->IsAlive()) return;
+  std::vector<GameObject*> all;
+  Subtree(go, all);
+  if (go->activeInHierarchy()) DeactivateSubtree(go);
+  for (auto* g : all)
+    for (auto* b : g->GetComponents<Behaviour>()) CoroutineRunner::StopAllOf(b);
+  for (auto* g : all)
+    for (auto* b : g->GetComponents<Behaviour>()) HookCaller::Destroyed(b);
+  for (auto* g : all) {
+    for (auto& c : g->components_) HookCaller::MarkDead(c.get());
+    HookCaller::MarkDead(g);
+  }
+  if (auto* p = go->parent_) {
+    std::erase(p->children_, go);
+    go->parent_ = nullptr;
+  }
+  W().dirty = true;
+}
+
+void World::Destroy(Component* c) {
+  if (!c || !c->IsAlive()) return;
+  if (dynamic_cast<Transform*>(c) == c->gameObject()->transform()) {
+    Debug::LogError("Destroying the Transform of an object is not allowed; destroy the object instead");
+    return;
+  }
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    CoroutineRunner::StopAllOf(b);
+    HookCaller::Disable(b);
+    HookCaller::Destroyed(b);
+  }
+  HookCaller::MarkDead(c);
+  W().dirty = true;
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+  if (!go || !go->IsAlive()) return;
+  if (go->parent_) {
+    Debug::LogWarning("DontDestroyOnLoad only works for root objects");
+    return;
+  }
+  std::vector<GameObject*> all;
+  Subtree(go, all);
+  for (auto* g : all) g->scene_ = GameObject::kDontDestroyScene;
+}
+
+void World::SetParent(GameObject* child, GameObject* parent) {
+  if (child->parent_ == parent) return;
+  for (GameObject* p = parent; p; p = p->parent_)
+    if (p == child) {
+      Debug::LogError("Cannot parent an object under its own descendant");
+      return;
+    }
+  const bool was = child->activeInHierarchy();
+  if (child->parent_) std::erase(child->parent_->children_, child);
+  child->parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(child);
+    std::vector<GameObject*> all;
+    Subtree(child, all);
+    for (auto* g : all) g->scene_ = parent->scene_;
+  }
+  const bool now = child->activeInHierarchy();
+  if (was && !now) {
+    child->activeSelf_ = true;
+    // Deactivate as if the hierarchy above had been switched off.
+    DeactivateSubtree(child);
+  } else if (!was && now) {
+    ActivateSubtree(child);
+  }
+}
+
+void World::BeginDeferredWake() { ++W().deferDepth; }
+
+void World::EndDeferredWake() {
+  auto& w = W();
+  if (w.deferDepth == 0 || --w.deferDepth > 0) return;
+  // Waking may create more objects; they wake at once since deferral is over.
+  auto pending = std::move(w.pendingWake);
+  w.pendingWake.clear();
+  for (auto* b : pending)
+    if (b->IsAlive()) CallAwake(b);
+}
+
+void World::RunStarts() {
+  auto& w = W();
+  for (size_t i = 0; i < w.behaviours.size(); ++i) {
+    Behaviour* b = w.behaviours[i];
+    if (b->IsAlive() && HookCaller::NeedsStart(b) && HookCaller::EnableCalled(b)) HookCaller::Start(b);
+  }
+}
+
+void World::RunUpdates() {
+  auto& w = W();
+  const size_t n = w.behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = w.behaviours[i];
+    if (b->IsAlive() && HookCaller::EnableCalled(b) && !HookCaller::NeedsStart(b))
+      Guarded("Update", [&] { b->Update(); });
+  }
+}
+
+void World::RunLateUpdates() {
+  auto& w = W();
+  const size_t n = w.behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = w.behaviours[i];
+    if (b->IsAlive() && HookCaller::EnableCalled(b) && !HookCaller::NeedsStart(b))
+      Guarded("LateUpdate", [&] { b->LateUpdate(); });
+  }
+}
+
+void World::BroadcastPause(bool paused) {
+  auto& w = W();
+  const size_t n = w.behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = w.behaviours[i];
+    if (b->IsAlive() && HookCaller::EnableCalled(b))
+      Guarded("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+  }
+}
+
+void World::BroadcastQuit() {
+  auto& w = W();
+  const size_t n = w.behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = w.behaviours[i];
+    if (b->IsAlive() && HookCaller::EnableCalled(b))
+      Guarded("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+  }
+}
+
+void World::EndOfFrame() {
+  auto& w = W();
+  if (!w.dirty) return;
+  w.dirty = false;
+  std::erase_if(w.behaviours, [](Behaviour* b) { return !b->IsAlive(); });
+  std::erase_if(w.components, [](Component* c) { return !c->IsAlive(); });
+  std::erase_if(w.objects, [](GameObject* g) { return !g->IsAlive(); });
+  std::erase_if(w.pendingWake, [](Behaviour* b) { return !b->IsAlive(); });
+  // Dead components of live objects are freed; dead objects free their own components.
+  for (auto& g : w.owned) {
+    if (!g->IsAlive()) continue;
+    auto& comps = g->components_;
+    for (auto it = comps.begin(); it != comps.end();) {
+      if (!(*it)->IsAlive())
+        it = comps.erase(it);
+      else
+        ++it;
+    }
+  }
+  std::erase_if(w.owned, [](const std::unique_ptr<GameObject>& g) { return !g->IsAlive(); });
+}
+
+void World::DestroyScene(int sceneHandle) {
+  auto& w = W();
+  const auto roots = w.objects;
+  for (auto* g : roots)
+    if (g->IsAlive() && !g->parent() && g->sceneHandle() == sceneHandle) Destroy(g);
+  EndOfFrame();
+}
+
+void World::Shutdown() {
+  auto& w = W();
+  const auto roots = w.objects;
+  for (auto* g : roots)
+    if (g->IsAlive() && !g->parent()) Destroy(g);
+  EndOfFrame();
+  CoroutineRunner::Clear();
+  w.owned.clear();
+  w.objects.clear();
+  w.components.clear();
+  w.behaviours.clear();
+  w.pendingWake.clear();
+  w.deferDepth = 0;
+  w.activeScene = 1;
+  w.dirty = false;
+}
+
+int World::activeScene() { return W().activeScene; }
+void World::setActiveScene(int handle) { W().activeScene = handle; }
+const std::vector<GameObject*>& World::Objects() { return W().objects; }
+const std::vector<Component*>& World::Components() { return W().components; }
+size_t World::LiveObjectCount() {
+  size_t n = 0;
+  for (auto* g : W().objects)
+    if (g->IsAlive()) ++n;
+  return n;
+}
+
+bool World::Usable(const Component* c, bool includeInactive) {
+  if (!c->IsAlive()) return false;
+  return includeInactive || c->gameObject()->activeInHierarchy();
+}
+
+}  // namespace engine

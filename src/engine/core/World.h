@@ -1,0 +1,88 @@
+#pragma once
+#include <string>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Behaviour;
+
+// Owns every game object and runs the lifecycle passes. One world per process; a new Engine
+// clears it.
+class World {
+ public:
+  static GameObject* NewObject(const std::string& name, bool ui, GameObject* parent);
+  static void Attach(GameObject* go, std::unique_ptr<Component> c);
+  static void SetActive(GameObject* go, bool value);
+  static void SetEnabled(Behaviour* b, bool value);
+  static void Destroy(GameObject* go);
+  static void Destroy(Component* c);
+  static void DontDestroyOnLoad(GameObject* go);
+  static void SetParent(GameObject* child, GameObject* parent);
+
+  // While deferred, Awake/OnEnable of new components wait until the outermost EndDeferredWake,
+  // so a layout can build a whole tree and fill fields before anything wakes.
+  static void BeginDeferredWake();
+  static void EndDeferredWake();
+
+  static void RunStarts();
+  static void RunUpdates();
+  static void RunLateUpdates();
+  static void BroadcastPause(bool paused);
+  static void BroadcastQuit();
+  // Frees what was destroyed this frame.
+  static void EndOfFrame();
+  // Destroys every object of a scene (hooks run) and frees them.
+  static void DestroyScene(int sceneHandle);
+  // Destroys everything (hooks run) and clears the world.
+  static void Shutdown();
+
+  static int activeScene();
+  static void setActiveScene(int handle);
+
+  static const std::vector<GameObject*>& Objects();  // live and dead-this-frame, in creation order
+  static const std::vector<Component*>& Components();
+  static size_t LiveObjectCount();
+
+  template <typename T>
+  static T* FindObjectOfType(bool includeInactive = false);
+  template <typename T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+ private:
+  static bool Usable(const Component* c, bool includeInactive);
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <typename T>
+T* World::FindObjectOfType(bool includeInactive) {
+  for (auto* c : Components())
+    if (Usable(c, includeInactive))
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+template <typename T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (auto* c : Components())
+    if (Usable(c, includeInactive))
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  return out;
+}
+
+// The first active component of type T in the loaded scenes and kept objects, in creation order.
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return World::FindObjectOfType<T>(includeInactive);
+}
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return World::FindObjectsOfType<T>(includeInactive);
+}
+}  // namespace engine
