@@ -236,6 +236,14 @@ void World::EndDeferredWake() {
     if (b->IsAlive()) CallAwake(b);
 }
 
+int World::SuspendDeferredWake() {
+  const int depth = W().deferDepth;
+  W().deferDepth = 0;
+  return depth;
+}
+
+void World::ResumeDeferredWake(int depth) { W().deferDepth = depth; }
+
 void World::RunStarts() {
   auto& w = W();
   for (size_t i = 0; i < w.behaviours.size(); ++i) {

@@ -26,6 +26,10 @@ class World {
   // so a layout can build a whole tree and fill fields before anything wakes.
   static void BeginDeferredWake();
   static void EndDeferredWake();
+  // Lets code that must wake an object at once (a singleton created on first use inside a layout
+  // build) step out of a deferral; Resume restores it.
+  static int SuspendDeferredWake();
+  static void ResumeDeferredWake(int depth);
 
   static void RunStarts();
   static void RunUpdates();

@@ -115,11 +115,13 @@ void Resources::RegisterAsset(const std::string& path, AssetFactory factory) {
   R().assets.erase(*norm);
 }
 
-ScriptableObject* Resources::LoadAsset(const std::string& path) {
+ScriptableObject* Resources::LoadAsset(const std::string& path) { return LoadShared(path).get(); }
+
+std::shared_ptr<ScriptableObject> Resources::LoadShared(const std::string& path) {
   const auto norm = NormalisePath(path);
   if (!norm) return nullptr;
   auto& r = R();
-  if (auto it = r.assets.find(*norm); it != r.assets.end()) return it->second.get();
+  if (auto it = r.assets.find(*norm); it != r.assets.end()) return it->second;
   auto f = r.factories.find(*norm);
   if (f == r.factories.end() || !f->second) return nullptr;
   std::shared_ptr<ScriptableObject> asset;
@@ -130,7 +132,7 @@ ScriptableObject* Resources::LoadAsset(const std::string& path) {
   }
   if (!asset) return nullptr;
   r.assets[*norm] = asset;
-  return asset.get();
+  return asset;
 }
 
 void Resources::ClearAssetCache() { R().assets.clear(); }

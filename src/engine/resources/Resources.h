@@ -40,6 +40,7 @@ class Resources {
     return dynamic_cast<T*>(LoadAsset(path));
   }
   static ScriptableObject* LoadAsset(const std::string& path);
+  static std::shared_ptr<ScriptableObject> LoadShared(const std::string& path);
   static void ClearAssetCache();
 };
 

@@ -27,9 +27,12 @@ bool RoutineEnumerator::MoveNext() {
   if (done()) return false;
   if (running_) throw std::logic_error("A routine cannot advance itself while it runs");
   running_ = true;
+  // A finished routine keeps reporting the last thing it waited on, like a compiler-made iterator.
+  YieldValue last = handle_.promise().current;
   handle_.promise().current = YieldValue{};
   handle_.resume();
   running_ = false;
+  if (handle_.done()) handle_.promise().current = std::move(last);
   if (auto err = handle_.promise().error) {
     handle_.promise().error = nullptr;
     std::rethrow_exception(err);
@@ -38,7 +41,7 @@ bool RoutineEnumerator::MoveNext() {
 }
 
 YieldValue RoutineEnumerator::Current() const {
-  if (!handle_ || handle_.done()) return YieldValue{};
+  if (!handle_) return YieldValue{};
   return handle_.promise().current;
 }
 
