@@ -51,7 +51,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   Application::isHeadless = config_.headless;
   Application::isPlaying = true;
   Application::persistentDataPath = config_.dataDir.empty() ? DefaultDataDir() : config_.dataDir;
-  if (!config_.assetsDir.empty()) Resources::SetAssetsRoot(config_.assetsDir);
+  Resources::SetAssetsRoot(config_.assetsDir.empty() ? Resources::DefaultAssetsRoot() : config_.assetsDir);
   if (config_.seed)
     Random::InitState(*config_.seed);
   else

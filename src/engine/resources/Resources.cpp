@@ -13,11 +13,7 @@
 namespace engine {
 namespace {
 struct ResourceState {
-#ifdef IC_ASSETS_DIR
-  std::string root = IC_ASSETS_DIR;
-#else
-  std::string root = "assets";
-#endif
+  std::string root = Resources::DefaultAssetsRoot();
   std::map<std::string, Resources::PrefabBuilder> prefabs;
   std::map<std::string, Resources::AssetFactory> factories;
   std::map<std::string, std::shared_ptr<ScriptableObject>> assets;
@@ -27,6 +23,14 @@ ResourceState& R() {
   return r;
 }
 }  // namespace
+
+std::string Resources::DefaultAssetsRoot() {
+#ifdef IC_ASSETS_DIR
+  return IC_ASSETS_DIR;
+#else
+  return "assets";
+#endif
+}
 
 void Resources::SetAssetsRoot(const std::string& dir) { R().root = dir; }
 const std::string& Resources::AssetsRoot() { return R().root; }

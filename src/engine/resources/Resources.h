@@ -16,6 +16,8 @@ class Resources {
  public:
   static void SetAssetsRoot(const std::string& dir);
   static const std::string& AssetsRoot();
+  // The assets folder the build was made with.
+  static std::string DefaultAssetsRoot();
 
   // "a//b/./c" -> "a/b/c"; nothing for absolute paths or paths that climb out with "..".
   static std::optional<std::string> NormalisePath(const std::string& path);
