@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -8,7 +9,15 @@
 namespace engine {
 
 class Camera;
+class Graphic;
 class RectTransform;
+
+// One graphic to draw or hit, with the world rectangle the masks above it clip it to.
+struct UiDrawItem {
+  Graphic* graphic = nullptr;
+  bool clipped = false;
+  Rect clip;  // world units, axis-aligned
+};
 
 // The root of a UI tree. A root canvas in camera space sizes its RectTransform to the reference
 // resolution (height 2160, width from the screen's aspect: 1080 at 1:2) and scales and places it
@@ -40,6 +49,17 @@ class Canvas : public Behaviour {
   void UpdatePlacement();
   // Every root canvas, placed.
   static void PlaceAll();
+
+  // Canvases that start a draw batch (root canvases and nested ones with overrideSorting), back
+  // to front: by sorting layer, sorting order, distance from the camera (farther first), then
+  // creation.
+  static std::vector<Canvas*> DrawBatches();
+  // This batch's graphics in draw order (depth-first; nested sorting canvases excluded).
+  void CollectGraphics(std::vector<UiDrawItem>& out) const;
+  int effectiveSortingLayer() const;
+  int effectiveSortingOrder() const;
+  // Distance along z from the view camera.
+  float depth() const;
 
   void Awake() override;
   void OnEnable() override;

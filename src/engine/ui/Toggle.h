@@ -21,6 +21,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void set_group(ToggleGroup* g);
 
   void OnEnable() override;
+  void LateUpdate() override;
   void OnPointerClick(const PointerEventData& e) override;
 
  private:
