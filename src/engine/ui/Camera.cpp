@@ -1,6 +1,7 @@
 #include "engine/ui/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
@@ -34,6 +35,9 @@ Vector3 WorldToViewport(const View& v, Vector3 w) {
 
 Vector3 ScreenToViewport(Vector3 s) { return {s.x / float(Screen::width), s.y / float(Screen::height), s.z}; }
 Vector3 ViewportToScreen(Vector3 v) { return {v.x * float(Screen::width), v.y * float(Screen::height), v.z}; }
+
+// A window resizes the screen; a new engine starts from the windowless size again.
+const bool kScreenReset = (StaticReset::Add([] { Screen::Reset(); }), true);
 }  // namespace
 
 Camera* Camera::main() {

@@ -115,7 +115,9 @@ void ScrollRect::OnBeginDrag(const PointerEventData& e) {
   if (!content) return;
   velocity = {};
   dragging_ = true;
-  pointerStart = LocalPoint(e);
+  PointerEventData atPress = e;
+  atPress.position = e.pressPosition;  // the content follows the finger from where it went down
+  pointerStart = LocalPoint(atPress);
   contentStart = content->anchoredPosition();
 }
 

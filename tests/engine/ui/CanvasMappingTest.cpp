@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tol);
+  EXPECT_NEAR(actual.y, expected.y, tol);
+}
+
+using CanvasMappingTest = UiTest;
+
+TEST_F(CanvasMappingTest, ReferenceCanvasCoversTheCameraView) {
+  auto* full = GameObject::CreateUI("Full", canvas->transform())->rectTransform();
+  full->SetAnchors({0, 0}, {1, 1});
+  full->set_sizeDelta({0, 0});
+  EXPECT_EQ(canvas->rectTransform()->rect().size(), (Vector2{1080, 2160}));
+  Vector3 c[4];
+  full->GetWorldCorners(c);
+  ExpectNear(c[0], camera->ViewportToWorldPoint({0, 0, 0}));
+  ExpectNear(c[2], camera->ViewportToWorldPoint({1, 1, 0}));
+  ExpectNear(c[0], {-5, -10});
+  ExpectNear(c[2], {5, 10});
+}
+
+TEST_F(CanvasMappingTest, CanvasUnitsAndWorldUnitsDescribeTheSamePoints) {
+  auto* slot = GameObject::CreateUI("Slot", canvas->transform())->rectTransform();
+  slot->SetAnchors({0, 0}, {0, 0});  // lower-left of the screen
+  slot->set_anchoredPosition({108, 216});
+  ExpectNear(slot->position(), {-4, -8});
+  // A world object placed at the slot's position and a screen tap on it agree.
+  const Vector3 screen = camera->WorldToScreenPoint(slot->position());
+  ExpectNear(screen, {108, 216});
+  ExpectNear(camera->ScreenToWorldPoint(screen), slot->position());
+}
+
+TEST_F(CanvasMappingTest, CanvasFollowsTheCameraAndItsSize) {
+  camera->transform()->set_position({3, 4, -10});
+  camera->orthographicSize = 5;
+  eng.Step();
+  auto* full = GameObject::CreateUI("Full", canvas->transform())->rectTransform();
+  full->SetAnchors({0, 0}, {1, 1});
+  full->set_sizeDelta({0, 0});
+  Vector3 c[4];
+  full->GetWorldCorners(c);
+  ExpectNear(c[0], {3 - 2.5f, 4 - 5});
+  ExpectNear(c[2], {3 + 2.5f, 4 + 5});
+}
+
+TEST_F(CanvasMappingTest, ScreenSizeChangesKeepTheWorldMapping) {
+  Screen::width = 540;
+  Screen::height = 1080;
+  eng.Step();
+  ExpectNear(camera->ScreenToWorldPoint({540, 1080, 0}), {5, 10});
+  ExpectNear(camera->ViewportToWorldPoint({0.5f, 0.5f, 0}), {0, 0});
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+  Screen::Reset();
+}
+
+}  // namespace

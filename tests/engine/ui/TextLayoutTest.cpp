@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
+using namespace engine;
+
+namespace {
+
+// A fixed-advance font: every code point 10 units at size 10; lines 12 high.
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  TextLayoutTest() {
+    TextLayout::SetMeasure(
+        [](std::string_view s, float size, bool) {
+          float n = 0;
+          for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1.0f : 0.0f;
+          return n * size;
+        },
+        1.2f);
+  }
+  ~TextLayoutTest() override { TextLayout::ResetMeasure(); }
+
+  static std::vector<std::string> Lines(const TextLayoutResult& r) {
+    std::vector<std::string> out;
+    for (const auto& l : r.lines) {
+      std::string s;
+      for (const auto& run : l.runs) s += run.text;
+      out.push_back(s);
+    }
+    return out;
+  }
+  static TextLayoutResult Lay(const std::string& s, float width) {
+    return TextLayout::Layout(TextLayout::Parse(s, Color::white(), false, 10, true), width, 1.0f);
+  }
+};
+
+TEST_F(TextLayoutTest, WrapsAtSpacesBetweenAnyCjkCharactersAndAtLineBreaks) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"fits", "Gold 100", 100, {"Gold 100"}},
+      {"wraps at the space", "Gold 100", 60, {"Gold", "100"}},
+      {"line breaks", "a\nb\n\nc", 100, {"a", "b", "", "c"}},
+      {"no wrapping when width < 0", "one two three", -1, {"one two three"}},
+      {"Japanese breaks anywhere", "ゴールドを獲得", 40, {"ゴールド", "を獲得"}},
+      {"Korean wraps at spaces", "골드 획득", 30, {"골드", "획득"}},
+      {"a word longer than the line is split", "abcdefgh", 30, {"abc", "def", "gh"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Lines(Lay(c.text, c.width)), c.lines);
+  }
+  EXPECT_FLOAT_EQ(Lay("a\nb", 100).height, 24);
+  EXPECT_TRUE(Lay("", 100).lines.empty());
+}
+
+TEST_F(TextLayoutTest, RichTextTagsStyleRunsAndUnknownTagsStayText) {
+  const auto runs = TextLayout::Parse("Hit <color=#FF0000>12<size=50%>k</size></color> <b>!</b> <x>", Color::white(),
+                                      false, 20, true);
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_EQ(runs[1].text, "12");
+  EXPECT_EQ(runs[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(runs[2].text, "k");
+  EXPECT_FLOAT_EQ(runs[2].size, 10);
+  EXPECT_TRUE(runs[4].bold);
+  EXPECT_EQ(runs[5].text, " <x>");
+  const auto plain = TextLayout::Parse("<b>x</b>", Color::white(), false, 20, false);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].text, "<b>x</b>");
+}
+
+TEST_F(TextLayoutTest, LabelPreferredSizeAndBestFit) {
+  Engine eng;
+  auto* go = GameObject::CreateUI("Label");
+  go->rectTransform()->set_sizeDelta({100, 30});
+  auto* t = go->AddComponent<Text>();
+  t->fontSize = 10;
+  t->text = "one two three";
+  EXPECT_FLOAT_EQ(t->preferredWidth(), 130);
+  EXPECT_FLOAT_EQ(t->preferredHeight(), 24);  // "one two" / "three"
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 4;
+  t->resizeTextMaxSize = 30;
+  const auto fit = TextLayout::LayoutLabel(*t, Color::white());
+  EXPECT_LE(fit.height, 30);
+  EXPECT_GE(fit.fontSize, 4);
+  EXPECT_LT(fit.fontSize, 30);
+}
+
+}  // namespace
