@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/csv/CsvCell.h"
+
+// One column of a record class as the loader sees it: the property's exact name and the setter
+// that converts a cell by the property's value type.
+template <typename R>
+struct CsvColumn {
+  std::string_view name;
+  void (*assign)(R& record, std::string_view cell, const CsvCellContext& context);
+};
+
+// The descriptor table of a record class: its name (the table name of the warnings) and one
+// column per property, in declaration order.
+template <typename R>
+struct CsvColumns {
+  std::string_view recordName;
+  std::vector<CsvColumn<R>> columns;
+
+  const CsvColumn<R>* Find(std::string_view name) const {
+    for (const auto& c : columns)
+      if (c.name == name) return &c;
+    return nullptr;
+  }
+};
+
+template <auto Member>
+struct CsvMemberSetter;
+
+template <typename R, typename T, T R::*Member>
+struct CsvMemberSetter<Member> {
+  static void Assign(R& record, std::string_view cell, const CsvCellContext& context) {
+    CsvCell::Assign(record.*Member, cell, context);
+  }
+};
+
+// A column bound to a data member; the property name is the member's name, letter for letter.
+#define CSV_COLUMN(Record, Member) \
+  CsvColumn<Record> { #Member, &CsvMemberSetter < &Record::Member> ::Assign }
