@@ -221,6 +221,8 @@ void Tween::Rewind() {
   position_ = 0;
   complete_ = false;
   playing_ = false;
+  if (endlessCompleted_) loops_ = -1;
+  endlessCompleted_ = false;
 }
 
 void Tween::Restart(bool includeDelay) {
@@ -243,9 +245,10 @@ void Tween::Complete() {
   }
   auto self = shared_from_this();
   if (loops_ < 0) {
-    // Endless: finish the loop under way.
+    // Endless: finish the loop under way (a later Rewind makes it endless again).
     const int done = started_ ? PointAt(position_).loop : 0;
     loops_ = done + 1;
+    endlessCompleted_ = true;
   }
   Goto(std::numeric_limits<double>::infinity());
 }

@@ -39,7 +39,7 @@ enum class LoopType {
 // n + 1, like a routine started in frame n.
 //
 // A tween's timeline is its delay followed by its loops. It starts (takes its start value, runs
-// OnStart) when the delay is over, and completes at the end of its last loop; with autoKill (the
+// OnStart; both once, a Restart keeps them) when the delay is over, and completes at the end of its last loop; with autoKill (the
 // default) it is killed right after completing. Handles stay valid after the end: IsActive()
 // reads false once the tween is killed, IsComplete() tells whether it reached its end.
 //
@@ -67,7 +67,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
                                               Vector3 endValue, float duration);
   static std::shared_ptr<Tweener<Color>> To(std::function<Color()> getter, std::function<void(Color)> setter,
                                             Color endValue, float duration);
-  // An empty sequence; fill it before its first frame (see TweenSequence).
+  // An empty sequence; fill it before its first frame (engine/tween/TweenSequence.h).
   static std::shared_ptr<TweenSequence> Sequence();
 
   // Typed shortcuts: each targets the given object. Alpha tweens change only the alpha channel.
@@ -220,7 +220,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Moves the playhead to `position` seconds of the timeline (clamped to it), with every start,
   // loop and completion on the way.
   void Goto(double position);
-  // Progress of the ease at normalised time p; yoyo loops mirror time in odd loops.
+  // Progress of the ease at normalised time p; a custom curve that throws reads as linear.
   float EaseAt(double p) const;
   double Span() const;
   LoopPoint PointAt(double position) const;
@@ -261,6 +261,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool started_ = false;
   bool complete_ = false;
   bool killed_ = false;
+  bool endlessCompleted_ = false;  // Complete() ended an endless tween at its current loop
   int createdFrame_ = 0;
   double position_ = 0;  // seconds into the timeline, delay included
   TweenCallback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;

@@ -140,3 +140,16 @@ TEST(TweenEngineEndTest, TweensEndSilentlyWithTheirEngine) {
   EXPECT_TRUE(log.empty());
   EXPECT_GT(v, 0);
 }
+
+TEST_F(TweenKillTest, ASequenceGoesOnWhenTheTargetOfOneOfItsTweensIsDestroyed) {
+  auto* crate = GameObject::Create("Crate");
+  auto seq = Tween::Sequence();
+  seq->Append(Tween::LocalMoveX(crate->transform(), 4, 0.5f)->OnComplete(Record("move done")))
+      ->Append(ValueTo(1, 0.5f)->SetEase(Ease::Linear))
+      ->AppendCallback(Record("end"));
+  Frames(8);
+  Destroy(crate);
+  Frames(64);  // the crate's memory is freed at the end of the frame: any write would be caught
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(calls, (Calls{"end@64"}));
+}

@@ -293,3 +293,26 @@ TEST_F(TweenTest, AKilledTweenLetsGoOfCallbacksThatHoldItsHandle) {
   Frames(8);
   EXPECT_TRUE(watch.expired());
 }
+
+TEST_F(TweenTest, ACustomCurveShapesTheTweenAndAThrowingOneFallsBackToLinear) {
+  Debug::SetEcho(false);
+  ValueTo(8, 1)->SetEase([](float t) { return t * t * t; });
+  float other = 0;
+  FloatTo(other, 1, 1)->SetEase([](float) -> float { throw std::runtime_error("curve boom"); });
+  Frames(32);
+  EXPECT_FLOAT_EQ(value, 1);
+  EXPECT_FLOAT_EQ(other, 0.5f);
+  EXPECT_TRUE(Debug::CapturedContains("curve boom"));
+  Debug::SetEcho(true);
+}
+
+TEST_F(TweenTest, AnEndlessTweenCompletedByHandIsEndlessAgainAfterARestart) {
+  auto t = ValueTo(1, 0.5f)->SetEase(Ease::Linear)->SetLoops(-1)->SetAutoKill(false);
+  Frames(40);
+  t->Complete();
+  EXPECT_EQ(value, 1);
+  t->Restart();
+  Frames(144);  // four loops and a half
+  EXPECT_TRUE(t->IsPlaying());
+  EXPECT_FLOAT_EQ(value, 0.5f);
+}
