@@ -89,11 +89,12 @@ void ActivateSubtree(GameObject* go) {
     if (c->IsAlive()) ActivateSubtree(c);
 }
 
-void DeactivateSubtree(GameObject* go) {
-  if (!go->activeSelf()) return;
+// The root's own flag may already be off (SetActive(false) clears it before the hooks run).
+void DeactivateSubtree(GameObject* go, bool root = true) {
+  if (!root && !go->activeSelf()) return;
   const auto kids = go->children();
   for (auto* c : kids)
-    if (c->IsAlive()) DeactivateSubtree(c);
+    if (c->IsAlive()) DeactivateSubtree(c, false);
   for (auto* b : go->GetComponents<Behaviour>()) {
     CoroutineRunner::StopAllOf(b);
     HookCaller::Disable(b);
@@ -134,8 +135,8 @@ void World::SetActive(GameObject* go, bool value) {
   if (!go->IsAlive() || go->activeSelf_ == value) return;
   const bool was = go->activeInHierarchy();
   if (!value) {
-    if (was) DeactivateSubtree(go);
     go->activeSelf_ = false;
+    if (was) DeactivateSubtree(go);
     return;
   }
   go->activeSelf_ = true;
@@ -165,9 +166,13 @@ void World::Destroy(GameObject* go) {
     for (auto& c : g->components_) HookCaller::MarkDead(c.get());
     HookCaller::MarkDead(g);
   }
-  if (auto* p = go->parent_) {
-    std::erase(p->children_, go);
-    go->parent_ = nullptr;
+  // Detach every dead object from a parent that survives: the root, and any child that a hook
+  // moved elsewhere while its old parent was being destroyed.
+  for (auto* g : all) {
+    if (auto* p = g->parent_; p && p->IsAlive()) {
+      std::erase(p->children_, g);
+      g->parent_ = nullptr;
+    }
   }
   W().dirty = true;
 }
