@@ -8,7 +8,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "layouts/Layouts.h"
 
 namespace {
 volatile std::sig_atomic_t gTerminate = 0;
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
   config.seed = cl.seed;
   engine::Application::languageOverride = cl.lang;
   engine::Engine eng(config);
+  RegisterLayouts();
+  // The first registered scene is the title.
+  if (!engine::SceneManager::NameOfBuildIndex(0).empty()) engine::SceneManager::LoadScene(0);
 
   auto keepGoing = [&] {
     if (gTerminate) return false;

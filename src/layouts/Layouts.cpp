@@ -1,0 +1,8 @@
+#include "layouts/Layouts.h"
+
+void RegisterLayouts() {
+  RegisterTitleLayouts();
+  RegisterMainLayouts();
+  RegisterDungeonLayouts();
+  RegisterDialogLayouts();
+}

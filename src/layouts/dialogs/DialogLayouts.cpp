@@ -1,0 +1,3 @@
+#include "layouts/Layouts.h"
+
+void RegisterDialogLayouts() {}

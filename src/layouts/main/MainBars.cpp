@@ -1,0 +1,3 @@
+#include "layouts/main/MainBars.h"
+
+void BuildMainBars(engine::Transform* /*uiCanvas*/) {}
