@@ -1,0 +1,361 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+using namespace physics_internal;
+
+namespace {
+
+PhysicsWorld* gWorld = nullptr;
+// Box2D's defaults for a game of this size; friction is the usual material default.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kFriction = 0.4f;
+
+b2BodyType ToBox2D(RigidbodyType2D t) {
+  switch (t) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+  }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : s_(std::make_unique<State>()) {
+  s_->callbacks = std::make_unique<Callbacks>(*s_);
+  s_->world.SetContactListener(s_->callbacks.get());
+  s_->world.SetContactFilter(s_->callbacks.get());
+  // A sleeping body would not notice a collider switched on around it.
+  s_->world.SetAllowSleeping(false);
+  for (int i = 0; i < 32; ++i) s_->priority[static_cast<size_t>(i)] = i;
+  gWorld = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Normally nothing is registered any more (the world's objects die first); the b2World frees
+  // whatever bodies remain.
+  for (auto* c : s_->colliders) {
+    c->fixture_ = nullptr;
+    c->ownBody_ = nullptr;
+    c->registered_ = false;
+  }
+  for (auto* rb : s_->bodies) {
+    rb->body_ = nullptr;
+    rb->attached_.clear();
+    rb->registered_ = false;
+  }
+  s_->world.SetContactListener(nullptr);
+  if (gWorld == this) gWorld = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  auto* eng = Engine::Current();
+  if (!eng) throw std::logic_error("The 2D physics needs a running engine");
+  return eng->System<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::Find() { return gWorld; }
+
+void PhysicsWorld::FixedPhase() {
+  const double dt = Time::fixedDeltaTime;
+  if (dt <= 0) return;
+  s_->accumulator += Time::deltaTime;
+  // The tolerance keeps a step that falls exactly on the frame's end from being lost to rounding.
+  while (s_->accumulator + 1e-7 >= dt) {
+    s_->accumulator -= dt;
+    Step(static_cast<float>(dt));
+  }
+  s_->accumulator = std::max(0.0, s_->accumulator);
+}
+
+void PhysicsWorld::Step(float dt) {
+  Sync();
+  for (auto* rb : s_->bodies) {
+    b2Body* b = rb->body_;
+    if (!b || !b->IsEnabled()) continue;
+    rb->stepStartPosition_ = V(b->GetPosition());
+    rb->stepStartAngle_ = b->GetAngle();
+    b2Vec2 v = b->GetLinearVelocity();
+    if (rb->moveTarget_ && b->GetType() != b2_staticBody) {
+      rb->velocityAfterMove_ = V(v);
+      v = B((*rb->moveTarget_ - rb->stepStartPosition_) / dt);
+    }
+    rb->moveTarget_.reset();
+    if (rb->constraints_ & RigidbodyConstraints2D::FreezePositionX) v.x = 0;
+    if (rb->constraints_ & RigidbodyConstraints2D::FreezePositionY) v.y = 0;
+    b->SetLinearVelocity(v);
+  }
+  ++s_->step;
+  s_->stepping = true;
+  s_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  s_->stepping = false;
+  WriteBack();
+  Dispatch();
+}
+
+void PhysicsWorld::WriteBack() {
+  for (auto* rb : s_->bodies) {
+    b2Body* b = rb->body_;
+    if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+    if (rb->velocityAfterMove_) {
+      b->SetLinearVelocity(B(*rb->velocityAfterMove_));
+      rb->velocityAfterMove_.reset();
+    }
+    b2Vec2 p = b->GetPosition();
+    const int frozen = rb->constraints_ & RigidbodyConstraints2D::FreezePosition;
+    if (frozen) {
+      b2Vec2 v = b->GetLinearVelocity();
+      if (frozen & RigidbodyConstraints2D::FreezePositionX) p.x = rb->stepStartPosition_.x, v.x = 0;
+      if (frozen & RigidbodyConstraints2D::FreezePositionY) p.y = rb->stepStartPosition_.y, v.y = 0;
+      b->SetTransform(p, b->GetAngle());
+      b->SetLinearVelocity(v);
+    }
+    const bool moved = V(p) != rb->stepStartPosition_;
+    const bool turned = b->GetAngle() != rb->stepStartAngle_;
+    Transform* t = rb->transform();
+    if (moved) t->set_position({p.x, p.y, t->position().z});
+    if (turned) t->set_rotationZ(b->GetAngle() * Mathf::Rad2Deg);
+    if (moved || turned) {
+      rb->lastPosition_ = t->position();
+      rb->lastRotation_ = t->rotationZ();
+    }
+  }
+}
+
+void PhysicsWorld::Register(Collider2D* c) {
+  if (c->registered_) return;
+  c->registered_ = true;
+  s_->colliders.push_back(c);
+}
+
+void PhysicsWorld::Unregister(Collider2D* c) {
+  if (!c->registered_) return;
+  DestroyFixture(c);
+  c->registered_ = false;
+  std::erase(s_->colliders, c);
+}
+
+void PhysicsWorld::Register(Rigidbody2D* rb) {
+  if (rb->registered_) return;
+  rb->registered_ = true;
+  s_->bodies.push_back(rb);
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D* rb) {
+  if (!rb->registered_) return;
+  BodyOff(rb);
+  rb->registered_ = false;
+  std::erase(s_->bodies, rb);
+}
+
+void PhysicsWorld::ColliderOff(Collider2D* c) { DestroyFixture(c); }
+
+namespace {
+// The rigidbody a collider moves with: the nearest active one on its object or above.
+Rigidbody2D* NearestRigidbody(const Collider2D* c) {
+  for (GameObject* g = c->gameObject(); g; g = g->parent())
+    for (auto* rb : g->GetComponents<Rigidbody2D>())
+      if (rb->isActiveAndEnabled()) return rb;
+  return nullptr;
+}
+}  // namespace
+
+// Colliders below a rigidbody that was just switched on move over to it at the next sync.
+void PhysicsWorld::BodyOn(Rigidbody2D* rb) {
+  for (auto* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
+    if (c->fixture_ && c->attachedTo_.Get() != NearestRigidbody(c)) DestroyFixture(c);
+}
+
+// The body goes with its fixtures (their contacts end); its velocities stay on the component.
+void PhysicsWorld::BodyOff(Rigidbody2D* rb) {
+  if (!rb->body_) return;
+  rb->velocity_ = V(rb->body_->GetLinearVelocity());
+  rb->angularVelocity_ = rb->body_->GetAngularVelocity() * Mathf::Rad2Deg;
+  const auto attached = rb->attached_;
+  for (auto* c : attached) DestroyFixture(c);
+  s_->world.DestroyBody(rb->body_);
+  rb->body_ = nullptr;
+  rb->attached_.clear();
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D* rb) {
+  rb->massDirty_ = false;
+  b2Body* b = rb->body_;
+  if (!b || b->GetType() != b2_dynamicBody) return;
+  // Box2D derives mass from the shapes (density 1); keep their centre and inertia shape but
+  // scale them to the set mass.
+  b->ResetMassData();
+  b2MassData md;
+  b->GetMassData(&md);
+  b2MassData out;
+  out.mass = rb->mass_;
+  out.center = md.center;
+  out.I = 0;
+  const float c2 = b2Dot(md.center, md.center);
+  const float centralI = md.mass > 0 ? (md.I - md.mass * c2) * (rb->mass_ / md.mass) : 0.0f;
+  // Box2D requires a positive inertia about the centre; shapes too small for one get none.
+  if (centralI > 0) out.I = centralI + rb->mass_ * c2;
+  b->SetMassData(&out);
+}
+
+// Hands transforms, activation and collider settings to Box2D. Runs before every step and
+// every query; never while Box2D steps.
+void PhysicsWorld::Sync() {
+  if (s_->stepping) return;
+  for (auto* rb : s_->bodies) SyncBody(rb);
+  for (auto* c : s_->colliders) SyncCollider(c);
+  for (auto* rb : s_->bodies)
+    if (rb->body_ && rb->massDirty_) ApplyMass(rb);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
+  if (!rb->IsAlive() || !rb->isActiveAndEnabled()) {
+    BodyOff(rb);
+    return;
+  }
+  if (!rb->body_) {
+    CreateBody(rb);
+    return;
+  }
+  const Transform* t = rb->transform();
+  const Vector3 p = t->position();
+  const float r = t->rotationZ();
+  if (p.x == rb->lastPosition_.x && p.y == rb->lastPosition_.y && r == rb->lastRotation_) return;
+  rb->body_->SetTransform(B(p), r * Mathf::Deg2Rad);
+  rb->lastPosition_ = p;
+  rb->lastRotation_ = r;
+}
+
+void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
+  const Transform* t = rb->transform();
+  b2BodyDef def;
+  def.type = ToBox2D(rb->type_);
+  def.position = B(t->position());
+  def.angle = t->rotationZ() * Mathf::Deg2Rad;
+  def.linearVelocity = B(rb->velocity_);
+  def.angularVelocity = rb->angularVelocity_ * Mathf::Deg2Rad;
+  def.gravityScale = rb->gravityScale_;
+  def.bullet = rb->detection_ == CollisionDetectionMode2D::Continuous;
+  def.fixedRotation = rb->freezeRotation();
+  def.enabled = rb->simulated_;
+  def.allowSleep = false;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+  rb->body_ = s_->world.CreateBody(&def);
+  rb->lastPosition_ = t->position();
+  rb->lastRotation_ = t->rotationZ();
+  rb->massDirty_ = true;
+  if (rb->pendingForce_ != Vector2{}) {
+    rb->body_->ApplyForceToCenter(B(rb->pendingForce_), true);
+    rb->pendingForce_ = {};
+  }
+}
+
+void PhysicsWorld::SyncCollider(Collider2D* c) {
+  if (!c->IsAlive() || !c->isActiveAndEnabled()) {
+    DestroyFixture(c);
+    return;
+  }
+  if (c->fixture_ && c->fixture_->IsSensor() != c->isTrigger_) DestroyFixture(c);
+  if (!c->fixture_) {
+    CreateFixture(c);
+    return;
+  }
+  Rigidbody2D* rb = c->attachedTo_.Get();
+  const Collider2D::Geometry g = c->GeometryIn(rb ? rb->transform() : c->transform());
+  if (!(g == c->geometry_)) {
+    b2Shape* shape = c->fixture_->GetShape();
+    if (g.circle) {
+      auto* circle = static_cast<b2CircleShape*>(shape);
+      circle->m_radius = g.radius;
+      circle->m_p = B(g.center);
+    } else {
+      static_cast<b2PolygonShape*>(shape)->SetAsBox(g.halfExtents.x, g.halfExtents.y, B(g.center), g.angle);
+    }
+    c->geometry_ = g;
+    b2Body* body = c->fixture_->GetBody();
+    body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase bounds
+    if (rb) rb->massDirty_ = true;
+  }
+  if (c->gameObject()->layer() != c->layer_) {
+    c->layer_ = c->gameObject()->layer();
+    c->fixture_->Refilter();
+  }
+  if (c->ownBody_) {
+    const Transform* t = c->transform();
+    const Vector3 p = t->position();
+    const float r = t->rotationZ();
+    if (p.x != c->lastPosition_.x || p.y != c->lastPosition_.y || r != c->lastRotation_) {
+      c->ownBody_->SetTransform(B(p), r * Mathf::Deg2Rad);
+      c->lastPosition_ = p;
+      c->lastRotation_ = r;
+    }
+  }
+}
+
+void PhysicsWorld::CreateFixture(Collider2D* c) {
+  Rigidbody2D* rb = NearestRigidbody(c);
+  if (rb && !rb->body_) rb = nullptr;
+  b2Body* body = rb ? rb->body_ : nullptr;
+  if (!body) {
+    const Transform* t = c->transform();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = B(t->position());
+    def.angle = t->rotationZ() * Mathf::Deg2Rad;
+    body = c->ownBody_ = s_->world.CreateBody(&def);
+    c->lastPosition_ = t->position();
+    c->lastRotation_ = t->rotationZ();
+  }
+  const Collider2D::Geometry g = c->GeometryIn(rb ? rb->transform() : c->transform());
+  b2PolygonShape poly;
+  b2CircleShape circle;
+  if (g.circle) {
+    circle.m_radius = g.radius;
+    circle.m_p = B(g.center);
+  } else {
+    poly.SetAsBox(g.halfExtents.x, g.halfExtents.y, B(g.center), g.angle);
+  }
+  b2FixtureDef fd;
+  fd.shape = g.circle ? static_cast<const b2Shape*>(&circle) : &poly;
+  fd.isSensor = c->isTrigger_;
+  fd.density = 1;
+  fd.friction = kFriction;
+  fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+  c->layer_ = c->gameObject()->layer();
+  c->fixture_ = body->CreateFixture(&fd);
+  c->geometry_ = g;
+  c->attachedTo_ = rb;
+  if (rb) {
+    rb->attached_.push_back(c);
+    rb->massDirty_ = true;
+  }
+}
+
+// Ends the fixture's contacts (recorded as exits) and frees it, with the static body of a
+// collider that had no rigidbody.
+void PhysicsWorld::DestroyFixture(Collider2D* c) {
+  b2Fixture* f = c->fixture_;
+  c->fixture_ = nullptr;
+  if (c->ownBody_) {
+    s_->world.DestroyBody(c->ownBody_);
+    c->ownBody_ = nullptr;
+  } else if (f) {
+    f->GetBody()->DestroyFixture(f);
+  }
+  if (auto* rb = c->attachedTo_.Get()) {
+    std::erase(rb->attached_, c);
+    rb->massDirty_ = true;
+  }
+  c->attachedTo_.Reset();
+}
+
+}  // namespace engine
