@@ -3,24 +3,27 @@
 
 Usage: tools/make_placeholder_sounds.py [--assets DIR] [--bgm NAME ...] [--sfx NAME ...]
 
-Without names it writes every clip the code asks for by name. Extra names (music of the stage
-table, effect sounds of the tables) get a generic tone or loop. The output is deterministic, so
-re-running it changes no file.
+It writes every clip the code asks for by name, every music and effect name the content list
+tools/content/asset_names.json holds (the tables' music and sounds), and any extra names given.
+Names without a sound of their own get one chosen by words in the name. The output is
+deterministic, so re-running it changes no file.
 """
 import argparse
+import json
 import math
 import os
 import struct
 import wave
 
 RATE = 22050
+MUSIC_RATE = 11025  # the loops are low tones; half the rate keeps them small
 
 
-def tone(freq, seconds, volume=0.5, attack=0.005, decay=None, shape="sine"):
-    n = int(RATE * seconds)
+def tone(freq, seconds, volume=0.5, attack=0.005, decay=None, shape="sine", rate=RATE):
+    n = int(rate * seconds)
     out = []
     for i in range(n):
-        t = i / RATE
+        t = i / rate
         phase = (freq * t) % 1.0
         if shape == "square":
             v = 1.0 if phase < 0.5 else -1.0
@@ -70,11 +73,10 @@ def concat(*parts):
 
 def melody_loop(notes, beat, volume=0.25):
     """A loop of notes (Hz, 0 for a rest) over a bass line, exactly len(notes) beats long."""
-    parts = []
-    for f in notes:
-        parts.append(tone(f, beat, volume, decay=beat * 0.6, shape="triangle") if f else [0.0] * int(RATE * beat))
-    lead = concat(*parts)
-    bass = concat(*[tone(notes[0] / 4 if i % 2 == 0 else notes[0] / 3, beat * 2, volume * 0.6, decay=beat)
+    r = MUSIC_RATE
+    lead = concat(*[tone(f, beat, volume, decay=beat * 0.6, shape="triangle", rate=r) if f else [0.0] * int(r * beat)
+                    for f in notes])
+    bass = concat(*[tone(notes[0] / 4 if i % 2 == 0 else notes[0] / 3, beat * 2, volume * 0.6, decay=beat, rate=r)
                     for i in range(len(notes) // 2)])
     return mix(lead, bass)
 
@@ -101,7 +103,24 @@ BGM = {
 
 
 def generic_sfx(name):
-    f = 400 + (sum(map(ord, name)) % 12) * 80
+    """A sound that fits the words of the name, pitched by the name so that no two are alike."""
+    n = name.lower()
+    f = 400 + (sum(map(ord, name)) % 12) * 60
+    seed = sum(map(ord, name))
+    if any(w in n for w in ("boom", "explosion", "quake", "thunder")):
+        return mix(noise(0.45, 0.5, decay=0.15, seed=seed), sweep(f / 4, f / 8, 0.45, 0.3, decay=0.2))
+    if any(w in n for w in ("arrow", "throw", "wind")):
+        return mix(noise(0.2, 0.3, decay=0.06, seed=seed), sweep(f * 1.5, f * 0.7, 0.2, 0.2, decay=0.1))
+    if any(w in n for w in ("fire", "zap")):
+        return mix(noise(0.3, 0.2, decay=0.1, seed=seed), sweep(f, f * 2, 0.3, 0.3, decay=0.15))
+    if any(w in n for w in ("heal", "buff", "shield")):
+        return concat(*[tone(f * k, 0.1, 0.3, decay=0.08) for k in (1, 1.25, 1.5, 2)])
+    if "summon" in n:
+        return sweep(f / 2, f * 2, 0.5, 0.35, decay=0.3)
+    if "roar" in n:
+        return tone(f / 4, 0.5, 0.35, decay=0.25, shape="square")
+    if "ice" in n:
+        return mix(tone(f * 3, 0.3, 0.3, decay=0.08), tone(f * 4, 0.3, 0.2, decay=0.06))
     return tone(f, 0.2, 0.4, decay=0.07)
 
 
@@ -111,14 +130,23 @@ def generic_bgm(name):
     return melody_loop([base * s for s in steps], 0.5)
 
 
-def write(path, samples):
+def write(path, samples, rate=RATE):
     frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767)) for s in samples)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
-        w.setframerate(RATE)
+        w.setframerate(rate)
         w.writeframes(frames)
+
+
+def listed_names(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            names = json.load(f)
+    except (OSError, ValueError):
+        return [], []
+    return names.get("bgm", []), names.get("sfx", [])
 
 
 def main():
@@ -128,14 +156,14 @@ def main():
     ap.add_argument("--bgm", nargs="*", default=[], help="extra music names")
     ap.add_argument("--sfx", nargs="*", default=[], help="extra effect names")
     args = ap.parse_args()
-    for name, make in SFX.items():
-        write(os.path.join(args.assets, "Sounds", "Sfx", name + ".wav"), make())
-    for name, make in BGM.items():
-        write(os.path.join(args.assets, "Sounds", "Bgm", name + ".wav"), make())
-    for name in args.sfx:
+    listed_bgm, listed_sfx = listed_names(os.path.join(here, "content", "asset_names.json"))
+    sfx = sorted(set(SFX) | set(listed_sfx) | set(args.sfx))
+    bgm = sorted(set(BGM) | set(listed_bgm) | set(args.bgm))
+    for name in sfx:
         write(os.path.join(args.assets, "Sounds", "Sfx", name + ".wav"), SFX.get(name, lambda: generic_sfx(name))())
-    for name in args.bgm:
-        write(os.path.join(args.assets, "Sounds", "Bgm", name + ".wav"), BGM.get(name, lambda: generic_bgm(name))())
+    for name in bgm:
+        write(os.path.join(args.assets, "Sounds", "Bgm", name + ".wav"), BGM.get(name, lambda: generic_bgm(name))(),
+              MUSIC_RATE)
 
 
 if __name__ == "__main__":
