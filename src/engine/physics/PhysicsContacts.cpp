@@ -1,3 +1,5 @@
+#include "engine/physics/PhysicsWorld.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"

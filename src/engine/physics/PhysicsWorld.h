@@ -5,8 +5,6 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 
-class b2Body;
-
 namespace engine {
 
 class Collider2D;
