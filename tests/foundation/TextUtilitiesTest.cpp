@@ -17,12 +17,10 @@
 #include "foundation/text/TimeExtension.h"
 #include "foundation/text/TypeSwitch.h"
 
+// Named so that their specialisations can live at global scope without clashing with other
+// tests' types.
+namespace text_test {
 enum class Element : int32_t { None = 0, Fire = 1, Water = 2, Wind = 4 };
-template <>
-struct EnumNames<Element> {
-  static constexpr EnumMember<Element> members[] = {
-      {Element::None, "None"}, {Element::Fire, "Fire"}, {Element::Water, "Water"}, {Element::Wind, "Wind"}};
-};
 
 struct HeroCard {
   int Level = 0;
@@ -30,13 +28,6 @@ struct HeroCard {
   double Rate = 0;
   std::shared_ptr<std::string> Title;
   int Power() const { return Level * 10; }
-};
-template <>
-struct Reflect<HeroCard> {
-  static constexpr auto members =
-      std::make_tuple(ReflectProperty("Power", &HeroCard::Power), ReflectField("Level", &HeroCard::Level),
-                      ReflectField("Name", &HeroCard::Name), ReflectField("Rate", &HeroCard::Rate),
-                      ReflectField("Title", &HeroCard::Title));
 };
 
 struct Node {
@@ -46,12 +37,6 @@ struct Node {
   std::string label = "made by constructor";
   Node* raw = nullptr;
 };
-template <>
-struct Reflect<Node> {
-  static constexpr auto members =
-      std::make_tuple(ReflectField("id", &Node::id, MemberAccess::Private), ReflectField("values", &Node::values),
-                      ReflectField("next", &Node::next), ReflectField("label", &Node::label));
-};
 
 struct Stats {
   int hp = 0;
@@ -59,8 +44,33 @@ struct Stats {
   bool operator==(const Stats&) const = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Stats, hp, name)
+}  // namespace text_test
+
+template <>
+struct EnumNames<text_test::Element> {
+  using E = text_test::Element;
+  static constexpr EnumMember<E> members[] = {{E::None, "None"}, {E::Fire, "Fire"}, {E::Water, "Water"}, {E::Wind, "Wind"}};
+};
+
+template <>
+struct Reflect<text_test::HeroCard> {
+  using C = text_test::HeroCard;
+  static constexpr auto members =
+      std::make_tuple(ReflectProperty("Power", &C::Power), ReflectField("Level", &C::Level),
+                      ReflectField("Name", &C::Name), ReflectField("Rate", &C::Rate), ReflectField("Title", &C::Title));
+};
+
+template <>
+struct Reflect<text_test::Node> {
+  using C = text_test::Node;
+  static constexpr auto members =
+      std::make_tuple(ReflectField("id", &C::id, MemberAccess::Private), ReflectField("values", &C::values),
+                      ReflectField("next", &C::next), ReflectField("label", &C::label));
+};
 
 namespace {
+
+using namespace text_test;
 
 class TextUtilitiesTest : public ::testing::Test {
  protected:
