@@ -267,7 +267,7 @@ struct ListExtension {
   }
 };
 
-// Two list helpers kept apart from ListExtension, as the original kit had them.
+// Two list helpers kept in a class of their own; callers name it.
 struct ListExtensionMethod {
   template <typename T>
   static int32_t GetSize(const std::vector<T>* source) {

@@ -9,7 +9,7 @@
 float CoolTimer::ReadyReading() { return std::numeric_limits<float>::lowest(); }
 
 float CoolTimer::BlockedReading(float length) {
-  // Computed as the original does; in float arithmetic this is the highest finite float.
+  // Highest float less the length less 1: in float arithmetic that is the highest float itself.
   return std::numeric_limits<float>::max() - length - 1.0f;
 }
 

@@ -83,7 +83,7 @@ IVector2 IVector2::Clamp(IVector2 v, IVector2 min, IVector2 max) {
 
 int32_t IVector2::GetHashCode() const { return x ^ static_cast<int32_t>(static_cast<uint32_t>(y) << 2); }
 
-// The closing parenthesis is missing in the original text form; logs and saves may hold it.
+// The text form has no closing parenthesis; logs and stored texts already carry it this way.
 std::string IVector2::ToString() const { return "Vector2i(" + std::to_string(x) + " " + std::to_string(y); }
 
 IVector2 operator+(IVector2 a, IVector2 b) { return {WrapInt::Add(a.x, b.x), WrapInt::Add(a.y, b.y)}; }

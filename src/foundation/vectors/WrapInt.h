@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-// 32-bit integer arithmetic that wraps around on overflow, as the kit's integer helpers are
-// specified; signed overflow would otherwise be undefined behaviour.
+// 32-bit integer arithmetic that wraps around on overflow, which the kit's integer helpers rely
+// on; signed overflow would otherwise be undefined behaviour.
 struct WrapInt {
   static int32_t Add(int32_t a, int32_t b) { return Cast(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
   static int32_t Sub(int32_t a, int32_t b) { return Cast(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
