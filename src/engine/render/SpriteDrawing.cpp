@@ -1,0 +1,202 @@
+#include "engine/render/SpriteDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/RectTransform.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/ViewMapping.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode) {
+  if (!tex || t.positions.empty() || c.a <= 0.002f) return;
+  SDL_SetTextureBlendMode(tex, mode);
+  std::vector<SDL_Vertex> v(t.positions.size());
+  const SDL_Color sc = ToSdl(c);
+  for (size_t i = 0; i < v.size(); ++i) v[i] = {t.positions[i], sc, t.uvs[i]};
+  SDL_RenderGeometry(r, tex, v.data(), int(v.size()), nullptr, 0);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+// A point of the unit square (u right, v up) as local rect coordinates.
+struct RectMap {
+  Rect rect;
+  const RectTransform* rt;
+  const ViewMapping* view;
+  SDL_FPoint Pixel(float u, float v) const {
+    return view->ToPixel(rt->TransformPoint({rect.x + u * rect.width, rect.y + v * rect.height, 0}));
+  }
+};
+
+// Texture coordinates of a unit-square point; v flips because textures run top-down.
+SDL_FPoint Uv(float u, float v) { return {u, 1.0f - v}; }
+
+void Quad(TexturedTriangles& t, const RectMap& m, float u0, float v0, float u1, float v1, float tu0, float tv0,
+          float tu1, float tv1) {
+  const SDL_FPoint p[4] = {m.Pixel(u0, v0), m.Pixel(u0, v1), m.Pixel(u1, v1), m.Pixel(u1, v0)};
+  const SDL_FPoint uv[4] = {Uv(tu0, tv0), Uv(tu0, tv1), Uv(tu1, tv1), Uv(tu1, tv0)};
+  for (int i : {0, 1, 2, 0, 2, 3}) t.Add(p[i], uv[i]);
+}
+
+// The point where a ray from (px, py) at angle a leaves the unit square.
+void RayToSquare(float px, float py, float a, float& x, float& y) {
+  const float dx = std::cos(a), dy = std::sin(a);
+  float t = 1e9f;
+  if (dx > 1e-6f) t = std::min(t, (1 - px) / dx);
+  if (dx < -1e-6f) t = std::min(t, -px / dx);
+  if (dy > 1e-6f) t = std::min(t, (1 - py) / dy);
+  if (dy < -1e-6f) t = std::min(t, -py / dy);
+  x = std::clamp(px + dx * t, 0.0f, 1.0f);
+  y = std::clamp(py + dy * t, 0.0f, 1.0f);
+}
+
+void Radial(TexturedTriangles& t, const RectMap& m, const Image& img) {
+  struct Setup {
+    float px, py, start, range;
+  };
+  const float pi = Mathf::PI;
+  const int o = ((img.fillOrigin % 4) + 4) % 4;
+  Setup s{};
+  switch (img.fillMethod) {
+    case Image::FillMethod::Radial90: {
+      const Setup k[4] = {{0, 0, pi / 2, pi / 2}, {0, 1, 0, pi / 2}, {1, 1, -pi / 2, pi / 2}, {1, 0, pi, pi / 2}};
+      s = k[o];
+      break;
+    }
+    case Image::FillMethod::Radial180: {
+      const Setup k[4] = {{0.5f, 0, pi, pi}, {0, 0.5f, pi / 2, pi}, {0.5f, 1, 0, pi}, {1, 0.5f, -pi / 2, pi}};
+      s = k[o];
+      break;
+    }
+    default: {
+      const Setup k[4] = {{0.5f, 0.5f, -pi / 2, 2 * pi}, {0.5f, 0.5f, 0, 2 * pi}, {0.5f, 0.5f, pi / 2, 2 * pi},
+                          {0.5f, 0.5f, pi, 2 * pi}};
+      s = k[o];
+      break;
+    }
+  }
+  const float sweep = s.range * img.clampedFillAmount();
+  if (sweep <= 0) return;
+  // Clockwise sweeps go to smaller angles; counter-clockwise ones start at the far end.
+  const float a0 = img.fillClockwise ? s.start - sweep : s.start - s.range;
+  const int steps = std::max(2, int(std::ceil(sweep / (pi / 90))));
+  float lx = 0, ly = 0;
+  RayToSquare(s.px, s.py, a0, lx, ly);
+  const SDL_FPoint c = m.Pixel(s.px, s.py);
+  for (int i = 1; i <= steps; ++i) {
+    float x = 0, y = 0;
+    RayToSquare(s.px, s.py, a0 + sweep * float(i) / float(steps), x, y);
+    t.Add(c, Uv(s.px, s.py));
+    t.Add(m.Pixel(lx, ly), Uv(lx, ly));
+    t.Add(m.Pixel(x, y), Uv(x, y));
+    lx = x;
+    ly = y;
+  }
+}
+
+void Sliced(TexturedTriangles& t, const RectMap& m, const Sprite& sprite, bool fillCenter) {
+  // Border sizes as fractions of the rect and of the texture.
+  const float bl = sprite.border.x, bb = sprite.border.y, br = sprite.border.z, bt = sprite.border.w;
+  const float w = std::max(m.rect.width, 1e-3f), h = std::max(m.rect.height, 1e-3f);
+  const float sx = std::min(1.0f, w / std::max(bl + br, 1e-3f)), sy = std::min(1.0f, h / std::max(bb + bt, 1e-3f));
+  const float us[4] = {0, bl * sx / w, 1 - br * sx / w, 1};
+  const float vs[4] = {0, bb * sy / h, 1 - bt * sy / h, 1};
+  const float tus[4] = {0, bl / sprite.size.x, 1 - br / sprite.size.x, 1};
+  const float tvs[4] = {0, bb / sprite.size.y, 1 - bt / sprite.size.y, 1};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      if (i == 1 && j == 1 && !fillCenter) continue;
+      Quad(t, m, us[i], vs[j], us[i + 1], vs[j + 1], tus[i], tvs[j], tus[i + 1], tvs[j + 1]);
+    }
+}
+
+}  // namespace
+
+void DrawWithMaterial(SDL_Renderer* r, const SpriteTextures& tex, const TexturedTriangles& tris, Color color,
+                      const Material& m) {
+  const float fade = Mathf::Clamp01(m.GetFloat("_FadeAmount"));
+  const float grey = Mathf::Clamp01(m.GetFloat("_GreyscaleBlend"));
+  const float hit = Mathf::Clamp01(m.GetFloat("_HitEffectBlend"));
+  const float holo = Mathf::Clamp01(m.GetFloat("_HologramBlend"));
+  const float shine = m.HasFloat("_ShineGlow") ? Mathf::Clamp01(m.GetFloat("_ShineGlow"))
+                                               : (m.HasFloat("_ShineRotate") ? 1.0f : 0.0f);
+  Color c = color;
+  c.a *= 1.0f - fade;
+  if (holo > 0) {
+    c = Color::Lerp(c, {0.45f * c.r, 1.0f, 1.0f, c.a}, holo * 0.6f);
+    c.a *= 1.0f - 0.35f * holo;
+  }
+  if (c.a <= 0.002f) return;
+  if (grey < 0.999f) Draw(r, tex.base, tris, c, SDL_BLENDMODE_BLEND);
+  if (grey > 0.001f) Draw(r, tex.grey, tris, {c.r, c.g, c.b, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND);
+  if (hit > 0.001f) {
+    const Color hc = m.GetColor("_HitEffectColor");
+    Draw(r, tex.silhouette, tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND);
+  }
+  if (shine > 0.001f) {
+    const float pulse = 0.5f + 0.5f * std::sin(m.GetFloat("_ShineRotate"));
+    Draw(r, tex.silhouette, tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD);
+  }
+}
+
+TexturedTriangles ImageTriangles(const Image& img, const ViewMapping& view) {
+  TexturedTriangles t;
+  const RectTransform* rt = img.rectTransform();
+  if (!rt) return t;
+  RectMap m{rt->rect(), rt, &view};
+  const Sprite* sprite = img.sprite.get();
+  if (img.preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0 && m.rect.width > 0 &&
+      m.rect.height > 0 && (img.type == Image::Type::Simple || img.type == Image::Type::Filled)) {
+    const float spriteAspect = sprite->size.x / sprite->size.y, rectAspect = m.rect.width / m.rect.height;
+    if (spriteAspect > rectAspect) {
+      const float h = m.rect.width / spriteAspect;
+      m.rect = {m.rect.x, m.rect.y + (m.rect.height - h) * 0.5f, m.rect.width, h};
+    } else {
+      const float w = m.rect.height * spriteAspect;
+      m.rect = {m.rect.x + (m.rect.width - w) * 0.5f, m.rect.y, w, m.rect.height};
+    }
+  }
+  const bool hasBorder = sprite && sprite->border != Vector4{} && sprite->size.x > 0 && sprite->size.y > 0;
+  if ((img.type == Image::Type::Sliced || img.type == Image::Type::Tiled) && hasBorder) {
+    Sliced(t, m, *sprite, img.fillCenter);
+    return t;
+  }
+  if (img.type != Image::Type::Filled) {
+    Quad(t, m, 0, 0, 1, 1, 0, 0, 1, 1);
+    return t;
+  }
+  const float f = img.clampedFillAmount();
+  if (f <= 0) return t;
+  switch (img.fillMethod) {
+    case Image::FillMethod::Horizontal:
+      if (img.fillOrigin == Image::Right)
+        Quad(t, m, 1 - f, 0, 1, 1, 1 - f, 0, 1, 1);
+      else
+        Quad(t, m, 0, 0, f, 1, 0, 0, f, 1);
+      break;
+    case Image::FillMethod::Vertical:
+      if (img.fillOrigin == Image::Top)
+        Quad(t, m, 0, 1 - f, 1, 1, 0, 1 - f, 1, 1);
+      else
+        Quad(t, m, 0, 0, 1, f, 0, 0, 1, f);
+      break;
+    default:
+      if (f >= 1)
+        Quad(t, m, 0, 0, 1, 1, 0, 0, 1, 1);
+      else
+        Radial(t, m, img);
+      break;
+  }
+  return t;
+}
+
+}  // namespace engine
