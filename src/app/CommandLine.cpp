@@ -47,6 +47,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         return false;
       }
       out.dataDir = v;
+    } else if (a == "--settings") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--settings needs a file";
+        return false;
+      }
+      out.settings = v;
     } else if (a == "--lang") {
       if (!value(v)) return false;
       if (v != "ko" && v != "en" && v != "ja") {
@@ -86,6 +93,7 @@ std::string CommandLine::Usage() {
          "  --headless          run without a window or sound (fixed 1/64 s frames)\n"
          "  --seconds N         play for N seconds of real (unscaled) time, then quit normally\n"
          "  --data-dir DIR      keep the save database in DIR (default $XDG_DATA_HOME/idle-castle)\n"
+         "  --settings FILE     read ids and addresses from FILE (default assets/settings.json)\n"
          "  --lang ko|en|ja     language of the texts (default: from the locale)\n"
          "  --seed N            seed the random source (default: from the clock)\n"
          "  --screenshot FILE   write a PNG of the screen to FILE (see --screenshot-at)\n"

@@ -1,15 +1,20 @@
 // The game binary: reads the command line, then runs the engine in a window or headless.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/window/EngineDemo.h"
+#include "engine/window/Window.h"
 #include "layouts/Layouts.h"
 
 namespace {
@@ -37,13 +42,44 @@ int main(int argc, char** argv) {
   config.dataDir = cl.dataDir;
   config.seed = cl.seed;
   engine::Application::languageOverride = cl.lang;
+  engine::Settings::SetFile(cl.settings);
   engine::Engine eng(config);
+  if (!engine::Settings::Load(&error)) {
+    std::fprintf(stderr, "idle-castle: %s\n", error.c_str());
+    return 2;
+  }
   RegisterLayouts();
+  // Until the game registers scenes of its own, the engine's demo scene is shown.
+  if (engine::SceneManager::NameOfBuildIndex(0).empty()) engine::RegisterEngineDemo();
   // The first registered scene is the title.
   if (!engine::SceneManager::NameOfBuildIndex(0).empty()) engine::SceneManager::LoadScene(0);
 
+  // A window unless headless; a screenshot renders through the window path even headless, on
+  // SDL's offscreen driver when there is no display, and drawing only the frame it needs.
+  const bool screenshot = !cl.screenshot.empty();
+  if (!cl.headless || screenshot) {
+    if (cl.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::Window::PreferOffscreenWithoutDisplay();
+    engine::WindowOptions window;
+    window.hidden = cl.headless;
+    if (!engine::Window::Open(window)) {
+      std::fprintf(stderr, "idle-castle: cannot open a window (see the log above); --headless runs without one\n");
+      return 1;
+    }
+    if (cl.headless) engine::RenderSystem::current()->set_drawOnlyForScreenshots(true);
+  }
+  bool screenshotRequested = false;
   auto keepGoing = [&] {
     if (gTerminate) return false;
+    if (screenshot) {
+      auto* render = engine::RenderSystem::current();
+      if (!screenshotRequested && engine::Time::unscaledTime >= cl.screenshotAt) {
+        render->RequestScreenshot(cl.screenshot);
+        screenshotRequested = true;
+      } else if (screenshotRequested && !render->screenshotPending() && !cl.seconds) {
+        return false;  // the picture was the point of the run
+      }
+    }
     return !cl.seconds || engine::Time::unscaledTime < *cl.seconds;
   };
   if (cl.headless) {
@@ -52,6 +88,9 @@ int main(int argc, char** argv) {
     eng.RunRealtime(keepGoing);
   }
   eng.Shutdown();
+  const bool shotFailed = screenshot && !engine::RenderSystem::current()->screenshotWritten();
+  engine::Window::Close();
   engine::Debug::Log("idle-castle: stopped after " + std::to_string(engine::Time::unscaledTime) + " s");
-  return 0;
+  if (shotFailed) std::fprintf(stderr, "idle-castle: no screenshot was written to %s\n", cl.screenshot.c_str());
+  return shotFailed ? 1 : 0;
 }
