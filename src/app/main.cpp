@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     engine::Window::PreferOffscreenWithoutDisplay();
     engine::WindowOptions window;
     window.hidden = cl.headless;
+    if (cl.headless) window.height = 1080;
     if (!engine::Window::Open(window)) {
       std::fprintf(stderr, "idle-castle: cannot open a window (see the log above); --headless runs without one\n");
       return 1;

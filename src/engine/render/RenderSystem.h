@@ -57,6 +57,8 @@ class RenderSystem : public EngineSystem {
   void RequestScreenshot(const std::string& path);
   bool screenshotPending() const;
   bool screenshotWritten() const { return screenshotWritten_; }
+  // Draw only frames that a screenshot waits for (headless runs that want one picture).
+  void set_drawOnlyForScreenshots(bool v) { drawOnlyForScreenshots_ = v; }
   static bool WritePng(const PixelImage& image, const std::string& path);
 
   void RenderPhase() override;
@@ -67,6 +69,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Impl> impl_;
   std::string screenshotPath_;
   bool screenshotWritten_ = false;
+  bool drawOnlyForScreenshots_ = false;
 };
 
 }  // namespace engine

@@ -165,7 +165,6 @@ bool Window::Open(const WindowOptions& options) {
     return false;
   }
   w.engine = eng;
-  Application::isHeadless = false;
   EventSystem::current();
   UpdateArea();
   Input::SetPollHook(Pump);
