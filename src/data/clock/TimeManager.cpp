@@ -48,7 +48,7 @@ engine::Routine TimeManager::WebChk() {
   }
   const std::string& url = urls[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(urls.size())))];
   auto reply = std::make_shared<TimeReply>();
-  co_await RequestDateHeader(url, kRequestTimeout, reply);
+  co_await RequestDateHeader(url, requestTimeout, reply);
   if (!reply->connected) {
     engine::Debug::Log(reply->error);
     Receive(DateTime::UtcNow());

@@ -16,6 +16,7 @@ class TimeManager : public SceneSingleton<TimeManager> {
   static constexpr double kRequestTimeout = 10;
 
   std::vector<std::string> urls;  // time sources (a setting of the scene)
+  double requestTimeout = kRequestTimeout;
   engine::DateTime ReceivedTime;  // UTC; year 1 until the first reply is handled
   double SinceTime = 0;           // real seconds counted since the last reply
   engine::Coroutine cTimer;
