@@ -10,7 +10,8 @@ namespace engine {
 // unchanged); the anchored position is derived from it and the parent's rect. Changing anchors,
 // pivot or size keeps the anchored position of this rect and of every rect below it, so children
 // anchored to an edge follow that edge. A parent that is not a RectTransform counts as a
-// zero-size rect at its origin.
+// zero-size rect at its origin. Re-parenting without keeping the world position keeps the local
+// position, so set the anchored position afterwards when the new parent's rect differs.
 class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };

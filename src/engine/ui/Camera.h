@@ -17,6 +17,9 @@ class Camera : public Behaviour {
   float farClipPlane = 1000.0f;
   bool orthographic = true;
   int depth = 0;
+  // Viewport in fractions of the game area, set by letterboxing code. The window already keeps
+  // the game area at 1:2, so the renderer and the conversions use the whole area.
+  Rect rect{0, 0, 1, 1};
 
   // The first enabled camera tagged "MainCamera", else the first enabled camera; null if none.
   static Camera* main();

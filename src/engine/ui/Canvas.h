@@ -24,6 +24,9 @@ struct UiDrawItem {
 // so that it covers the camera's view exactly: canvas units and world units then describe the
 // same points (1 world unit = 108 canvas units at half-height 10). A nested canvas only changes
 // the draw order when overrideSorting is set.
+// Canvases sort with the world's sprite renderers by sorting layer and order first; at equal
+// layer and order the canvas's plane (planeDistance in front of the camera) lies behind sprites
+// standing at z = 0, so UI meant to cover the battlefield needs a higher sortingOrder.
 class Canvas : public Behaviour {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };

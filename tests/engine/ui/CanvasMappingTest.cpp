@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 
 using namespace engine;
@@ -58,7 +59,21 @@ TEST_F(CanvasMappingTest, ScreenSizeChangesKeepTheWorldMapping) {
   ExpectNear(camera->ScreenToWorldPoint({540, 1080, 0}), {5, 10});
   ExpectNear(camera->ViewportToWorldPoint({0.5f, 0.5f, 0}), {0, 0});
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
-  Screen::Reset();
+}
+
+TEST_F(CanvasMappingTest, ScreenPointsInARectsOwnSpace) {
+  auto* bar = GameObject::CreateUI("Bar", canvas->transform())->rectTransform();
+  bar->SetAnchors({0, 1}, {0, 1});  // upper-left corner of the screen
+  bar->set_pivot({0, 1});
+  bar->set_sizeDelta({300, 100});
+  bar->set_anchoredPosition({20, -20});
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(bar, {20 + 150, 2160 - 20 - 50}, camera, local));
+  EXPECT_NEAR(local.x, 150, 1e-2f);
+  EXPECT_NEAR(local.y, -50, 1e-2f);
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(bar, {25, 2135}, camera));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(bar, {25, 2000}, camera));
+  EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(nullptr, {0, 0}, camera, local));
 }
 
 }  // namespace
