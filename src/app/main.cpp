@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   // SDL's offscreen driver when there is no display, and drawing only the frame it needs.
   const bool screenshot = !cl.screenshot.empty();
   if (!cl.headless || screenshot) {
-    if (cl.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (cl.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);  // unless the caller chose a driver
     engine::Window::PreferOffscreenWithoutDisplay();
     engine::WindowOptions window;
     window.hidden = cl.headless;

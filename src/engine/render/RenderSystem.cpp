@@ -48,6 +48,7 @@ struct RenderSystem::Impl {
     ownsRenderer = false;
   }
   void Start() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // placeholders are drawn larger than made
     text = std::make_unique<TextRenderer>(renderer);
     textures = std::make_unique<TextureCache>(renderer, text.get());
   }
