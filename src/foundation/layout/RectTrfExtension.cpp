@@ -6,7 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/layout/ScreenSpace.h"
+#include "engine/ui/RectTransformUtility.h"
 
 using engine::Rect;
 using engine::RectTransform;
@@ -266,17 +266,18 @@ Vector2 RectTrfExtension::AnchorToParentSpace(const RectTransform* RT, Vector2 p
 
 Vector2 RectTrfExtension::ConvertWorldToAnchored(const RectTransform* from, Vector3 worldPos,
                                                  const engine::Camera* uiCamera) {
-  const Vector3 screen = ScreenSpace::WorldToScreenPoint(uiCamera, worldPos);
-  const Vector2 local = ScreenSpace::ScreenPointToLocalPointInRectangle(from, {screen.x, screen.y}, uiCamera);
+  const Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, worldPos);
+  Vector2 local;
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(from, screen, uiCamera, local);
   const Vector3 again = from->InverseTransformPoint({local.x, local.y, 0});
   return {again.x, again.y};
 }
 
 Vector2 RectTrfExtension::SwitchToRectTransform(const RectTransform* from, const RectTransform* to,
                                                 const engine::Camera* uiCamera) {
-  const Vector3 screen = ScreenSpace::WorldToScreenPoint(uiCamera, from->position());
-  const Vector2 s = Vector2{screen.x, screen.y} + PivotOffset(from);
-  const Vector2 l = ScreenSpace::ScreenPointToLocalPointInRectangle(to, s, uiCamera);
+  const Vector2 s = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, from->position()) + PivotOffset(from);
+  Vector2 l;
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(to, s, uiCamera, l);
   return to->anchoredPosition() + l - PivotOffset(to);
 }
 
