@@ -1,0 +1,89 @@
+#include "screens/dialog/DialogManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+#include "screens/dialog/DialogBossWarning.h"
+#include "screens/dialog/DialogCautionBar.h"
+#include "screens/dialog/DialogConfirmAndCancel.h"
+#include "screens/dialog/DialogReceiveReward.h"
+
+void DialogManager::SetDialogTransform() {
+  DialogTrf.Reset();
+  auto* canvas = engine::GameObject::Find("Ui Canvas");
+  engine::Transform* parent = canvas ? canvas->transform()->Find("Dialog") : nullptr;
+  if (!parent) {
+    engine::Debug::LogError("DialogManager: the scene has no \"Ui Canvas/Dialog\" to hold dialogs");
+    return;
+  }
+  DialogTrf = parent;
+}
+
+DialogController* DialogManager::Instantiate(const std::string& className) {
+  if (!DialogTrf) SetDialogTransform();
+  if (!DialogTrf) return nullptr;
+  auto* go = engine::Resources::Instantiate(std::string("Prefabs/") + Path + className, DialogTrf.Get());
+  if (!go) return nullptr;
+  auto* dialog = go->GetComponent<DialogController>();
+  if (!dialog) {
+    engine::Debug::LogError("DialogManager: the layout of " + className + " has no dialog component");
+    engine::Destroy(go);
+  }
+  return dialog;
+}
+
+template <typename T>
+T* DialogManager::Create(const std::string& className) {
+  DialogController* dialog = Instantiate(className);
+  if (!dialog) return nullptr;
+  auto* typed = dynamic_cast<T*>(dialog);
+  if (!typed) {
+    engine::Debug::LogError("DialogManager: the layout of " + className + " holds another kind of dialog");
+    engine::Destroy(dialog->gameObject());
+  }
+  return typed;
+}
+
+void DialogManager::NotAvailable(const char* className) {
+  engine::Debug::LogWarning(std::string("DialogManager: ") + className + " is not part of the game yet; nothing opens");
+}
+
+void DialogManager::OpenHero() { NotAvailable("DialogHero"); }
+void DialogManager::OpenHeroInfo(HeroData*) { NotAvailable("DialogHeroInfo"); }
+void DialogManager::OpenRelic() { NotAvailable("DialogRelic"); }
+void DialogManager::OpenCastle() { NotAvailable("DialogCastle"); }
+void DialogManager::OpenAscension() { NotAvailable("DialogAscension"); }
+void DialogManager::OpenQuest() { NotAvailable("DialogQuest"); }
+void DialogManager::OpenQuestInfo(QuestData*) { NotAvailable("DialogQuestInfo"); }
+
+void DialogManager::OpenReceiveReward(RewardType type, double value) {
+  if (auto* d = Create<DialogReceiveReward>("DialogReceiveReward")) d->OpenDialog(type, value);
+}
+
+void DialogManager::OpenAdReward(const SuppliesChart&) { NotAvailable("DialogAdReward"); }
+void DialogManager::OpenAdReward(const QuestChart&) { NotAvailable("DialogAdReward"); }
+void DialogManager::OpenSetting() { NotAvailable("DialogSetting"); }
+void DialogManager::OpenOfflineReward() { NotAvailable("DialogOfflineReward"); }
+void DialogManager::OpenSlotPowerUp(SlotData*) { NotAvailable("DialogSlotPowerUp"); }
+void DialogManager::OpenAttendance() { NotAvailable("DialogAttendance"); }
+void DialogManager::OpenShop() { NotAvailable("DialogShop"); }
+void DialogManager::OpenEquipment() { NotAvailable("DialogEquipment"); }
+void DialogManager::OpenEquipmentInfo(EquipmentData*) { NotAvailable("DialogEquipmentInfo"); }
+void DialogManager::OpenGachaEquipmentInfo(const std::vector<std::string>&) { NotAvailable("DialogGachaEquipment"); }
+void DialogManager::OpenDungeon() { NotAvailable("DialogDungeon"); }
+void DialogManager::OpenDungeonInfo(const DungeonChart&) { NotAvailable("DialogDungeonInfo"); }
+void DialogManager::OpenDungeonWin(double, double) { NotAvailable("DialogDungeonWin"); }
+
+void DialogManager::OpenCautionBar(const std::string& cautionText) {
+  if (auto* d = Create<DialogCautionBar>("DialogCautionBar")) d->SetDialog(cautionText);
+}
+
+void DialogManager::OpenConfirmAndCancel(const std::string& title, const std::string& desc,
+                                         std::function<void()> action) {
+  if (auto* d = Create<DialogConfirmAndCancel>("DialogConfirmAndCancel")) d->SetDialog(title, desc, std::move(action));
+}
+
+void DialogManager::OpenBossWarning() {
+  if (auto* d = Create<DialogBossWarning>("DialogBossWarning")) d->OpenDialog();
+}
