@@ -16,6 +16,7 @@
 #include "engine/window/EngineDemo.h"
 #include "engine/window/Window.h"
 #include "layouts/Layouts.h"
+#include "services/Services.h"
 
 namespace {
 volatile std::sig_atomic_t gTerminate = 0;
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "idle-castle: %s\n", error.c_str());
     return 2;
   }
+  // Started now so that local notifications falling due while the game runs are shown.
+  services::Services::Notifications();
   RegisterLayouts();
   // Until the game registers scenes of its own, the engine's demo scene is shown.
   if (engine::SceneManager::NameOfBuildIndex(0).empty()) engine::RegisterEngineDemo();

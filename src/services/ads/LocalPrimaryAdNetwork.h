@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+
+#include "services/ads/PrimaryAdNetwork.h"
+
+namespace services {
+
+// The primary network on the desktop: it starts in the next frame and every ad loads after a
+// short delay. Nothing is ever shown: the game pays its bonuses without showing an ad.
+class LocalPrimaryAdNetwork : public PrimaryAdNetwork {
+ public:
+  // Unscaled seconds from Load to the ad's loaded event.
+  static constexpr double kLoadDelaySeconds = 0.5;
+
+  void Initialize(std::function<void()> onComplete) override;
+  std::shared_ptr<Ad> CreateRewardedAd(const std::string& unitId) override;
+  std::shared_ptr<Ad> CreateInterstitialAd(const std::string& unitId) override;
+
+ protected:
+  // How a load of unitId ends: nothing for success, else the error. The local network always loads.
+  virtual std::optional<AdError> LoadOutcome(const std::string& unitId);
+  virtual double LoadDelaySeconds(const std::string& unitId);
+  virtual void OnLoadRequested(const Ad& ad);
+
+ private:
+  class LocalAd;
+  std::shared_ptr<Ad> Create(AdKind kind, const std::string& unitId);
+  // Ads may outlive their network; they ask this before calling back into it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace services
