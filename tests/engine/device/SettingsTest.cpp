@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/device/Settings.h"
@@ -126,7 +127,8 @@ TEST_F(SettingsTest, UnknownMembersAreIgnoredWithAWarning) {
 }
 
 TEST_F(SettingsTest, OverrideFileIsUsedAndAFailedLoadKeepsThePreviousSettings) {
-  const std::string file = (std::filesystem::temp_directory_path() / "ic-settings-test.json").string();
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("ic-settings-" + std::to_string(getpid()) + ".json")).string();
   std::ofstream(file) << Edited("gameServices.environment", "staging").dump();
   Settings::SetFile(file);
   EXPECT_EQ(Settings::File(), file);
