@@ -1,6 +1,7 @@
 #include "engine/routine/Routine.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace detail {
@@ -28,11 +29,11 @@ bool RoutineEnumerator::MoveNext() {
   if (running_) throw std::logic_error("A routine cannot advance itself while it runs");
   running_ = true;
   // A finished routine keeps reporting the last thing it waited on, like a compiler-made iterator.
-  YieldValue last = handle_.promise().current;
-  handle_.promise().current = YieldValue{};
+  auto& promise = handle_.promise();
+  YieldValue last = std::exchange(promise.current, YieldValue{});
   handle_.resume();
   running_ = false;
-  if (handle_.done()) handle_.promise().current = std::move(last);
+  if (handle_.done()) promise.current.swap(last);
   if (auto err = handle_.promise().error) {
     handle_.promise().error = nullptr;
     std::rethrow_exception(err);

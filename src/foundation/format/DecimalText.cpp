@@ -72,7 +72,7 @@ std::string DecimalText::ToFixed(int decimals, bool groupThousands) const {
   };
   std::string whole;
   for (int i = 0; i < r.intDigits; ++i) whole.push_back(digitAt(i));
-  if (whole.empty()) whole = "0";
+  if (whole.empty()) whole.push_back('0');
   std::string text = groupThousands ? GroupThousands(whole) : whole;
   if (decimals > 0) {
     text.push_back('.');
