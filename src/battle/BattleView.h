@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Math.h"
+
+// The main camera's view in world units, looked up once per frame: every walking enemy reads
+// the side edges each frame, and finding the camera walks the whole world.
+struct BattleView {
+  static engine::Vector2 Min();  // lower-left corner
+  static engine::Vector2 Max();  // upper-right corner
+};

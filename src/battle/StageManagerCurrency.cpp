@@ -1,0 +1,151 @@
+// The stage manager's currencies, kill gold, offline-reward start, ascension, automatic
+// level-up and dungeon entry.
+#include <cmath>
+
+#include "battle/AscensionSequence.h"
+#include "battle/EnemyBase.h"
+#include "battle/EnemySpawner.h"
+#include "battle/HeroBase.h"
+#include "battle/NextStageSequence.h"
+#include "battle/Slot.h"
+#include "battle/StageManager.h"
+#include "battle/standins/BattleStandIns.h"
+#include "battle/standins/ScreenStandIns.h"
+#include "battle/standins/ShellStandIns.h"
+#include "data/clock/TimeManager.h"
+#include "data/constants/ConstantData.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+
+using engine::Routine;
+using engine::WaitForSeconds;
+
+namespace {
+// The purpose of the offline-reward ad (AdType OfflineReward).
+constexpr int kOfflineRewardAd = 5;
+}  // namespace
+
+void StageManager::ChangeGold(double value) {
+  PlayerData.ChangeGold(value);
+  if (std::isfinite(value)) GoldChanged.Invoke(value);
+}
+
+void StageManager::ChangeSoulStone(double value) {
+  PlayerData.ChangeSoulStone(value);
+  if (std::isfinite(value)) SoulStoneChanged.Invoke(value);
+}
+
+void StageManager::ChangeMagicite(double value) {
+  PlayerData.ChangeMagicite(value);
+  if (std::isfinite(value)) MagiciteChanged.Invoke(value);
+}
+
+Routine StageManager::GetGold(double value) {
+  if (isAscensioning) co_return;
+  co_await WaitForSeconds{1};
+  if (!isAscensioning) ChangeGold(value);
+}
+
+Routine StageManager::OpenOfflineReward(bool isFirstPlay) {
+  OpenAttendance();
+  if (!isFirstPlay) PrimaryAdsStandIn::LoadAd(kOfflineRewardAd);
+  co_await WaitForSeconds{5};
+  if (!PrimaryAdsStandIn::isOfflineAdLoaded) PrimaryAdsStandIn::LoadAd(kOfflineRewardAd);
+  DialogStandIn::OpenOfflineReward();
+  GameManagerStandIn::OpenedOfflineReward = true;
+}
+
+void StageManager::OpenAttendance() {
+  if (PlayerData.CheckLv == 1 && PlayerData.CheckCount == 0) {
+    DialogStandIn::OpenAttendance();
+    return;
+  }
+  const double seconds = TimeManager::Now() - PlayerData.CheckStartTime;
+  if (seconds >= ConstantData::CheckClaimPossibleSec) DialogStandIn::OpenAttendance();
+}
+
+double StageManager::AscensionReward(bool isAdAscension) const {
+  double m = ConstantData::GetAscensionMagicite(PlayerData.Stage);
+  m = m + m * static_cast<double>(PlayerStat.AscensionReward / 100.0f);
+  return isAdAscension ? 2 * m : m;
+}
+
+void StageManager::StartAscension(bool isAdAscension) {
+  if (isAscensioning) {
+    engine::Debug::LogWarning("StageManager: an ascension is already running");
+    return;
+  }
+  if (PlayerData.Stage < ConstantData::PossibleAscensionStage) {
+    engine::Debug::LogWarning("StageManager: no ascension below stage " +
+                              std::to_string(ConstantData::PossibleAscensionStage));
+    return;
+  }
+  isAscensioning = true;
+  StopAndClear(cSetStageSeq);
+  StopAndClear(cStageSequence);
+  if (NextStageSeq) NextStageSeq->Back();
+  MinionStandIn::DieAll();
+  const double magicite = AscensionReward(isAdAscension);
+  StopEnemies();
+  for (const auto& ref : std::vector(HeroBase::Heroes))
+    if (HeroBase* hero = ref.Get()) hero->Stop();
+  // Kept aside until the reset: a save during the sequence must never hold the magicite
+  // without the restart, nor the restart without the magicite.
+  pendingAscensionMagicite = magicite;
+  StageChanged.Invoke();
+  StartCoroutine(Ascension());
+}
+
+Routine StageManager::Ascension() {
+  if (AscensionSequence) {
+    AscensionSequence->gameObject()->SetActive(true);
+    AscensionSequence->FadeIn();
+  }
+  DestroyEnemies();
+  EnemySpawner::Ins()->StopSpawn();
+  co_await WaitForSeconds{3};
+  DestroyHeroes();
+  for (const auto& slot : Slots)
+    if (slot) slot->ClosePowerUpBtn();
+  co_await WaitForSeconds{2};
+  PlayerData.Magicite += pendingAscensionMagicite;
+  pendingAscensionMagicite = 0;
+  PlayerData.Ascension();
+  RestartStage();
+  StageChanged.Invoke();
+  PlayerUiStandIn::SetQuestBtn();
+  isAscensioning = false;
+}
+
+void StageManager::AddPlayerBuff(PlayerBuffType type, double durationTime) {
+  PlayerBuffStandIn::AddBuff(type, durationTime);
+}
+
+void StageManager::MoatOn() {
+  if (Moat) Moat->SetActive(true);
+}
+
+void StageManager::OnAutoLvUp() {
+  if (!cAutoLvUpSeq.valid()) cAutoLvUpSeq = StartCoroutine(AutoLvUpSeq());
+}
+
+void StageManager::OffAutoLvUp() { StopAndClear(cAutoLvUpSeq); }
+
+Routine StageManager::AutoLvUpSeq() {
+  while (true) {
+    double total = 0;
+    for (const auto& slot : PlayerData.Slots) total += ConstantData::GetLvUpCost(slot->Lv);
+    if (PlayerData.Gold >= total)
+      for (const auto& slot : std::vector(Slots))
+        if (slot) slot->LevelUp();
+    co_await WaitForSeconds{1};
+  }
+}
+
+void StageManager::EnterDungeon() {
+  PlayerData.Save();
+  DestroyEnemies();
+  EnemySpawner::Ins()->StopSpawn();
+  DestroyHeroes();
+  StopAllCoroutines();
+}

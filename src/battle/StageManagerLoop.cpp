@@ -1,0 +1,169 @@
+// The stage loop of the stage manager: set-up, run, win, lose and the castle wall.
+#include <algorithm>
+#include <string>
+
+#include "battle/EnemyBase.h"
+#include "battle/EnemySpawner.h"
+#include "battle/HeroBase.h"
+#include "battle/LoseStagePanel.h"
+#include "battle/NextStageSequence.h"
+#include "battle/PlayerLine.h"
+#include "battle/Slot.h"
+#include "battle/StageManager.h"
+#include "battle/standins/BattleStandIns.h"
+#include "battle/standins/ScreenStandIns.h"
+#include "battle/standins/ShellStandIns.h"
+#include "data/tables/CsvData.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+
+using engine::NextFrame;
+using engine::Routine;
+using engine::WaitForSeconds;
+
+namespace {
+const StageChart* StageRow(int rowNo) { return CsvData::Ins()->StageChart.Find(std::to_string(rowNo)); }
+}  // namespace
+
+Routine StageManager::SetStage(int stageNo) {
+  co_await StartCoroutine(SetBg(stageNo));
+  if (TopBar) TopBar->SetStageText(stageNo);
+  if (NextStageSeq) NextStageSeq->NextStageSeq();
+  co_await WaitForSeconds{1};
+  TutorialStandIn::SetTutorial();
+  if (CheckBossStage(stageNo)) {
+    co_await StartCoroutine(BossSequence());
+  } else {
+    co_await WaitForSeconds{1};
+    if (SuppliesStandIn::CheckAppearSupplies()) SuppliesStandIn::AppearSupplies();
+  }
+  cStageSequence = StartCoroutine(ProgressStage(stageNo));
+}
+
+Routine StageManager::SetBg(int stageNo) {
+  const int rowNo = GetStageNo(stageNo);
+  const StageChart* row = StageRow(rowNo);
+  if (!row) {
+    engine::Debug::LogError("StageManager: the stage table has no row " + std::to_string(rowNo));
+    co_return;
+  }
+  if (!row->Bg.empty()) {
+    if (stageNo != 1) {
+      co_await WaitForSeconds{2};
+      if (LoseStagePanel) {
+        LoseStagePanel->gameObject()->SetActive(true);
+        LoseStagePanel->FadeIn();
+      }
+      co_await WaitForSeconds{2};
+    }
+    ChangeBackground(*row);
+    co_return;
+  }
+  if (Bg) co_return;
+  for (int lower = rowNo - 1; lower >= 1; --lower) {
+    const StageChart* below = StageRow(lower);
+    if (below && !below->Bg.empty()) {
+      ChangeBackground(*below);
+      break;
+    }
+  }
+}
+
+void StageManager::ChangeBackground(const StageChart& row) {
+  if (Bg) engine::Destroy(Bg.Get());
+  Bg = engine::Resources::Instantiate("Prefabs/Bgs/" + row.Bg);
+  if (!row.Bgm.empty() && SoundStandIn::currentBgm != row.Bgm) SoundStandIn::ChangeBGM(row.Bgm, false);
+}
+
+Routine StageManager::BossSequence() {
+  DialogStandIn::OpenBossWarning();
+  co_await WaitForSeconds{4};
+}
+
+Routine StageManager::ProgressStage(int stageNo) {
+  LastEnemiesSpawned = false;
+  RefreshLine();
+  EnemySpawner::Ins()->Spawn(stageNo);
+  while (!LastEnemiesSpawned) co_await NextFrame{};
+  co_await WaitForSeconds{2};
+  // A win needs two empty looks; once one look was empty, enemies seen later (summons) only
+  // delay the win to the next empty look.
+  while (!EnemyBase::Enemies.empty()) co_await WaitForSeconds{2};
+  co_await WaitForSeconds{2};
+  while (!EnemyBase::Enemies.empty()) co_await WaitForSeconds{2};
+  WinStage();
+}
+
+void StageManager::RefreshLine() {
+  for (const auto& ref : PlayerLines) {
+    PlayerLine* line = ref.Get();
+    if (!line) continue;
+    line->gameObject()->SetActive(true);
+    line->Refresh();
+  }
+  Hp = static_cast<int32_t>(PlayerLines.size());
+}
+
+void StageManager::WinStage() {
+  ChangeStage(1);
+  cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
+}
+
+void StageManager::ChangeStage(int count) {
+  PlayerData.ChangeStage(count);
+  StageChanged.Invoke();
+}
+
+int StageManager::GetStageNo(int stageNo) const {
+  const auto& table = CsvData::Ins()->StageChart;
+  const StageChart* lastRow = table.Find(std::to_string(table.size()));
+  if (!lastRow || lastRow->No <= 0) {
+    engine::Debug::LogError("StageManager: the stage table's rows are not numbered 1 to " +
+                            std::to_string(table.size()));
+    return stageNo;
+  }
+  const int last = lastRow->No;
+  if (stageNo <= last) return stageNo;
+  const int r = stageNo % last;
+  return r == 0 ? last : r;
+}
+
+bool StageManager::CheckBossStage(int stageNo) const {
+  const StageChart* row = StageRow(GetStageNo(stageNo));
+  return row && !row->Boss.empty();
+}
+
+void StageManager::LoseStage() {
+  PlayerUiStandIn::SetAscensionBtn(false);
+  BattleInputStandIn::isPause = true;
+  if (cStageSequence.valid()) StopCoroutine(cStageSequence);
+  if (!cLoseSeq.valid()) cLoseSeq = StartCoroutine(LoseStageSequence());
+}
+
+Routine StageManager::LoseStageSequence() {
+  StopEnemies();
+  MinionStandIn::DieAll();
+  const auto heroes = HeroBase::Heroes;
+  for (size_t i = 0; i < heroes.size(); ++i) {
+    if (HeroBase* hero = heroes[i].Get()) hero->Lose();
+    if (i < Slots.size())
+      if (Slot* slot = Slots[i].Get()) slot->Lose();
+  }
+  co_await WaitForSeconds{2};
+  StopEnemies();
+  if (LoseStagePanel) {
+    LoseStagePanel->gameObject()->SetActive(true);
+    LoseStagePanel->FadeIn();
+  }
+  co_await WaitForSeconds{2};
+  StopEnemies();
+  DestroyEnemies();
+  EnemySpawner::Ins()->StopSpawn();
+  const int below = std::max(1, PlayerData.Stage - 1);
+  if (!CheckBossStage(below)) ChangeStage(-1);
+  RestartStage();
+  cLoseSeq = {};
+  BattleInputStandIn::isPause = false;
+  PlayerUiStandIn::SetAscensionBtn(true);
+}

@@ -1,0 +1,19 @@
+#include "battle/standins/CombatStandIns.h"
+
+#include "battle/HeroBase.h"
+#include "battle/Slot.h"
+#include "battle/StageManager.h"
+
+void SEManagerStandIn::Apply() {
+  StageManager* stage = StageManager::Ins();
+  if (!stage) return;
+  stage->PlayerStat.Init();
+  for (const auto& ref : std::vector(HeroBase::Heroes)) {
+    HeroBase* hero = ref.Get();
+    if (!hero || !hero->Data) continue;
+    const SlotData* slot = stage->FindSlotData(hero->Data->SlotNo);
+    hero->Stat.InitData(hero->Data, slot ? slot->Lv : 1);
+  }
+  for (const auto& slot : stage->Slots)
+    if (slot) slot->SetLvUpCost();
+}

@@ -1,0 +1,72 @@
+#include "layouts/main/BattleLayoutKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+
+namespace battle_layout {
+
+engine::GameObject* UiNode(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size) {
+  auto* go = engine::GameObject::CreateUI(name, parent);
+  auto* rt = go->rectTransform();
+  rt->SetAnchors(anchor, anchor);
+  rt->set_pivot({0.5f, 0.5f});
+  rt->set_sizeDelta(size);
+  rt->set_anchoredPosition(position);
+  return go;
+}
+
+engine::GameObject* Stretch(const std::string& name, engine::Transform* parent) {
+  auto* go = engine::GameObject::CreateUI(name, parent);
+  auto* rt = go->rectTransform();
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->set_sizeDelta({0, 0});
+  rt->set_anchoredPosition({0, 0});
+  return go;
+}
+
+engine::Image* AddImage(engine::GameObject* go, const std::string& sprite, engine::Color color) {
+  auto* img = go->AddComponent<engine::Image>();
+  if (!sprite.empty()) img->sprite = engine::SpriteAtlas::Get("Sprites/Icons")->GetSprite(sprite);
+  img->color = color;
+  return img;
+}
+
+engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontSize, engine::Color color) {
+  auto* label = go->AddComponent<engine::Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  return label;
+}
+
+engine::SpriteRenderer* WorldSprite(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                                    int sortingOrder) {
+  auto* go = engine::GameObject::Create(name, parent);
+  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = engine::SpriteAtlas::Get("Sprites/Characters")->GetSprite(sprite);
+  renderer->sortingOrder = sortingOrder;
+  return renderer;
+}
+
+engine::SpriteRenderer* WorldPlaceholder(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                         engine::Color color, int sortingOrder) {
+  auto* go = engine::GameObject::Create(name, parent);
+  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+  engine::SpritePlaceholder look;
+  look.shape = engine::SpritePlaceholder::Shape::Box;
+  look.color = color;
+  look.accent = color;
+  renderer->sprite = engine::Sprite::MakePlaceholder(name, size * 100.0f, look);
+  renderer->sortingOrder = sortingOrder;
+  return renderer;
+}
+
+}  // namespace battle_layout

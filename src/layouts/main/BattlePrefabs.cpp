@@ -1,0 +1,218 @@
+#include "layouts/main/BattlePrefabs.h"
+
+#include <algorithm>
+
+#include "battle/BattleLayers.h"
+#include "battle/CharacterAnchor.h"
+#include "battle/EnemyBase.h"
+#include "battle/EnemySpawner.h"
+#include "battle/EnemySpriteController.h"
+#include "battle/HeroBase.h"
+#include "battle/HeroTween.h"
+#include "battle/HeroUi.h"
+#include "battle/standins/BattleStandIns.h"
+#include "combat/AttackController.h"
+#include "combat/AttackRange.h"
+#include "combat/ProjectileController.h"
+#include "data/csv/EnumName.h"
+#include "data/tables/CsvData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "layouts/main/BattleLayoutKit.h"
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace battle_layout;
+
+namespace {
+
+constexpr float kHeroIconSize = 150;
+// Placeholder character sprites are 128 pixels: 1.28 world units at scale 1.
+constexpr float kSpriteToUnit = 1.0f / 1.28f;
+
+GameObject* BuildDeployHeroIcon(Transform* parent) {
+  auto* root = UiNode("DeployHeroIcon", parent, {0.5f, 0}, {0, BattlePrefabs::kHeroCentreInSlot},
+                      {kHeroIconSize, kHeroIconSize});
+  root->set_tag(BattleTags::Hero);
+  auto* icon = UiNode("Icon", root->transform(), {0.5f, 0.5f}, {0, 0}, {kHeroIconSize, kHeroIconSize});
+  auto* bg = icon->AddComponent<engine::Image>();
+  auto* button = icon->AddComponent<engine::Button>();
+  auto* heroImg = UiNode("HeroImg", icon->transform(), {0.5f, 0.5f}, {0, 0}, {120, 120});
+  auto* img = heroImg->AddComponent<engine::Image>();
+  img->raycastTarget = false;
+  auto* frameObj = Stretch("Frame", icon->transform());
+  auto* frame = frameObj->AddComponent<engine::Image>();
+  frame->raycastTarget = false;
+  auto* projectileAnchor = UiNode("ProjectileAnchor", icon->transform(), {0.5f, 1}, {0, 0}, {10, 10});
+  auto* top = UiNode("Top", icon->transform(), {0.5f, 1}, {0, 20}, {10, 10});
+
+  auto* coolObj = Stretch("SkillCoolTimeFrame", root->transform());
+  auto* cool = coolObj->AddComponent<engine::Image>();
+  cool->type = engine::Image::Type::Filled;
+  cool->fillMethod = engine::Image::FillMethod::Radial360;
+  cool->fillAmount = 0;
+  cool->color = {0, 0, 0, 0.35f};
+  cool->raycastTarget = false;
+  auto* readyObj = UiNode("SkillReadyText", root->transform(), {0.5f, 0.5f}, {0, 0}, {150, 50});
+  AddText(readyObj, "READY", 34, {1, 0.95f, 0.4f, 1});
+  readyObj->SetActive(false);
+
+  auto* ui = root->AddComponent<HeroUi>();
+  ui->IconBtn = button;
+  ui->IconBg = bg;
+  ui->IconImg = img;
+  ui->IconFrame = frame;
+  ui->SkillCoolTimeFrame = cool;
+  ui->SkillReadyText = readyObj->GetComponent<engine::Text>();
+  for (int i = 0; i < 5; ++i) {
+    auto* star = UiNode("Star" + std::to_string(i + 1), root->transform(), {0.5f, 0},
+                        {-48.0f + 24.0f * static_cast<float>(i), 8}, {26, 26});
+    AddImage(star, "Star")->raycastTarget = false;
+    ui->Stars.emplace_back(star);
+  }
+
+  auto* tween = root->AddComponent<HeroTween>();
+  tween->Icon = icon->rectTransform();
+  tween->HeroImg = heroImg->rectTransform();
+  auto* anchors = root->AddComponent<CharacterAnchor>();
+  anchors->Anchors.push_back({"Center", engine::Ref<Transform>(icon->transform())});
+  anchors->Anchors.push_back({"Top", engine::Ref<Transform>(top->transform())});
+  root->AddComponent<AttackController>();
+  root->AddComponent<AttackRange>();
+  root->AddComponent<SkillStandIn>();
+  auto* hero = root->AddComponent<HeroBase>();
+  hero->ProjectileAnchor = projectileAnchor->transform();
+  hero->Anchor = anchors;
+  return root;
+}
+
+GameObject* BuildEnemy(Transform* parent, Shape shape) {
+  auto* root = GameObject::Create(EnemySpawner::PoolTag(shape), parent);
+  root->set_tag(BattleTags::Enemy);
+  root->set_layer(BattleLayers::Enemy);
+  auto* body = root->AddComponent<engine::Rigidbody2D>();
+  body->set_freezeRotation(true);
+  auto* collider = root->AddComponent<engine::CircleCollider2D>();
+  collider->set_radius(0.5f);
+  auto* bg = WorldSprite("Bg", root->transform(), "", 10);
+  auto* model = WorldSprite("Model", root->transform(), "", 12);
+  auto* frame = WorldSprite("Frame", root->transform(), "", 11);
+  for (auto* r : {bg, model, frame}) r->transform()->set_localScale({kSpriteToUnit, kSpriteToUnit, 1});
+  model->transform()->set_localScale({0.8f * kSpriteToUnit, 0.8f * kSpriteToUnit, 1});
+
+  auto* hpCanvasObj = engine::GameObject::CreateUI("HpCanvas", root->transform());
+  auto* hpCanvas = hpCanvasObj->AddComponent<engine::Canvas>();
+  hpCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  hpCanvas->sortingOrder = 20;
+  hpCanvasObj->rectTransform()->set_sizeDelta({200, 50});
+  hpCanvasObj->transform()->set_localPosition({0, 0.7f, 0});
+  hpCanvasObj->transform()->set_localScale({0.006f, 0.006f, 1});
+  auto* hpTextObj = Stretch("HpText", hpCanvasObj->transform());
+  auto* hpText = AddText(hpTextObj, "", 40);
+  hpText->raycastTarget = false;
+
+  auto* sprites = root->AddComponent<EnemySpriteController>();
+  sprites->Model = model;
+  sprites->Frame = frame;
+  sprites->Bg = bg;
+  auto* enemy = root->AddComponent<EnemyBase>();
+  enemy->Model = model->gameObject();
+  enemy->SpriteCon = sprites;
+  enemy->HpText = hpText;
+  return root;
+}
+
+GameObject* BuildProjectile(Transform* parent, const std::string& tag) {
+  auto* root = GameObject::Create(tag, parent);
+  root->set_layer(BattleLayers::Projectile);
+  auto* body = root->AddComponent<engine::Rigidbody2D>();
+  body->set_freezeRotation(true);
+  auto* trigger = root->AddComponent<engine::CircleCollider2D>();
+  trigger->set_radius(0.15f);
+  trigger->set_isTrigger(true);
+  // A solid probe on a layer of its own meets the walls, so a wall contact has a normal.
+  auto* probe = GameObject::Create("WallProbe", root->transform());
+  probe->set_layer(BattleLayers::ProjectileBody);
+  probe->AddComponent<engine::CircleCollider2D>()->set_radius(0.1f);
+  auto* model = WorldSprite("Model", root->transform(), tag, 15);
+  model->transform()->set_localScale({0.35f * kSpriteToUnit, 0.6f * kSpriteToUnit, 1});
+  auto* trail = model->gameObject()->AddComponent<engine::TrailRenderer>();
+  trail->time = 0.15f;
+  trail->startWidth = 0.12f;
+  trail->sortingOrder = 14;
+  auto* projectile = root->AddComponent<ProjectileController>();
+  projectile->ModelTrf = model->transform();
+  projectile->Trail.emplace_back(trail);
+  projectile->Rb = body;
+  return root;
+}
+
+GameObject* BuildPooledStandIn(Transform* parent) {
+  auto* go = GameObject::Create("Pooled", parent);
+  go->AddComponent<PooledStandIn>();
+  return go;
+}
+
+GameObject* BuildBackground(Transform* parent, const std::string& name) {
+  auto look = engine::SpriteAtlas::PlaceholderFor("Prefabs/Bgs", name);
+  auto* bg = WorldPlaceholder(name, parent, {10.8f, 21.6f}, look.color, -100);
+  bg->color = {0.55f, 0.55f, 0.55f, 1};
+  return bg->gameObject();
+}
+
+void RegisterOnce(const std::string& path, engine::Resources::PrefabBuilder builder) {
+  if (!engine::Resources::HasPrefab(path)) engine::Resources::RegisterPrefab(path, std::move(builder));
+}
+
+}  // namespace
+
+std::string BattlePrefabs::EnemyPath(Shape shape) { return "Prefabs/Battle/" + EnemySpawner::PoolTag(shape); }
+
+std::string BattlePrefabs::ProjectilePath(const std::string& tag) { return "Prefabs/Battle/Projectiles/" + tag; }
+
+void BattlePrefabs::Register() {
+  RegisterOnce(kDeployHeroIcon, BuildDeployHeroIcon);
+  for (const auto& entry : EnumInfo<Shape>::Entries) {
+    const Shape shape = entry.value;
+    RegisterOnce(EnemyPath(shape), [shape](Transform* parent) { return BuildEnemy(parent, shape); });
+  }
+  RegisterOnce(kPooledStandIn, BuildPooledStandIn);
+}
+
+void BattlePrefabs::RegisterTablePrefabs() {
+  for (const std::string& tag : ProjectileTags())
+    RegisterOnce(ProjectilePath(tag), [tag](Transform* parent) { return BuildProjectile(parent, tag); });
+  for (const auto& [key, row] : CsvData::Ins()->StageChart) {
+    if (row.Bg.empty()) continue;
+    const std::string name = row.Bg;
+    RegisterOnce("Prefabs/Bgs/" + name, [name](Transform* parent) { return BuildBackground(parent, name); });
+  }
+}
+
+std::vector<std::string> BattlePrefabs::BasicProjectileTags() {
+  std::vector<std::string> tags;
+  for (const auto& [id, rows] : CsvData::Ins()->HeroChart)
+    for (const auto& row : rows)
+      if (!row.BasicAtkProjectile.empty() && std::find(tags.begin(), tags.end(), row.BasicAtkProjectile) == tags.end())
+        tags.push_back(row.BasicAtkProjectile);
+  return tags;
+}
+
+std::vector<std::string> BattlePrefabs::ProjectileTags() {
+  std::vector<std::string> tags = BasicProjectileTags();
+  for (const auto& [id, rows] : CsvData::Ins()->ProjectileChart)
+    for (const auto& row : rows)
+      if (!row.Model.empty() && std::find(tags.begin(), tags.end(), row.Model) == tags.end()) tags.push_back(row.Model);
+  return tags;
+}

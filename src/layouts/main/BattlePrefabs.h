@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/tables/TableEnums.h"
+
+// The battlefield's prefabs: the deployed hero, one enemy template per body shape, one
+// projectile template per model tag of the tables, the backgrounds named by the stage table,
+// and the pooled stand-in of objects that later work fills in.
+struct BattlePrefabs {
+  static constexpr const char* kDeployHeroIcon = "Prefabs/Icons/DeployHeroIcon";
+  static constexpr const char* kPooledStandIn = "Prefabs/Battle/PooledStandIn";
+  // Canvas units from the slot's bottom edge to the hero icon's centre.
+  static constexpr float kHeroCentreInSlot = 200;
+
+  static std::string EnemyPath(Shape shape);
+  static std::string ProjectilePath(const std::string& tag);
+
+  // The prefabs that need no table.
+  static void Register();
+  // The prefabs named by the loaded tables (projectile models, backgrounds); once per name.
+  static void RegisterTablePrefabs();
+  // Pool tags of the heroes' basic attacks, then of every projectile model, in table order.
+  static std::vector<std::string> BasicProjectileTags();
+  static std::vector<std::string> ProjectileTags();
+};

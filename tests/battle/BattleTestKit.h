@@ -1,0 +1,113 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/EnemyBase.h"
+#include "battle/EnemySpawner.h"
+#include "battle/HeroBase.h"
+#include "battle/Slot.h"
+#include "battle/StageManager.h"
+#include "data/constants/ConstantData.h"
+#include "data/records/PlayerData.h"
+#include "data/tables/CsvData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/random/Random.h"
+#include "engine/routine/CoroutineRunner.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/MemorySaveStore.h"
+#include "engine/time/Time.h"
+#include "foundation/pool/ObjectPooler.h"
+#include "layouts/Layouts.h"
+
+// A headless engine on the battle's fixture tables (tests/fixtures/battle) with an in-memory
+// save store and the real layouts registered; "Main" is loaded directly. Header-only, shared by
+// the battle and combat test programs.
+class BattleTest : public ::testing::Test {
+ protected:
+  BattleTest() : eng(Config()) {
+    engine::Debug::SetEcho(false);
+    store = std::make_shared<engine::MemorySaveStore>();
+    engine::SaveStore::SetCurrent(store);
+    engine::Random::InitState(1234);
+    RegisterLayouts();
+    engine::Debug::ClearCapture();
+  }
+  ~BattleTest() override { engine::Debug::SetEcho(true); }
+
+  static engine::EngineConfig Config() {
+    engine::EngineConfig c;
+    c.assetsDir = std::string(IC_FIXTURES_DIR) + "/battle";
+    c.seed = 1234;
+    return c;
+  }
+
+  static CsvData& Tables() { return *CsvData::Ins(); }
+
+  // Stores a player record that has played before: first-run defaults with the changes made
+  // by edit, start heroes standing in slots 1 to 5.
+  template <typename Edit>
+  void PlantPlayer(Edit edit) {
+    PlayerData p;
+    p.Init();
+    p.IsFirstPlay = false;
+    for (size_t i = 0; i < 5; ++i)
+      if (HeroData* h = p.FindHero(std::string(ConstantData::StartHeroes[i]))) h->SlotNo = static_cast<int>(i) + 1;
+    edit(p);
+    p.Save();
+  }
+  void PlantPlayer() {
+    PlantPlayer([](PlayerData&) {});
+  }
+
+  // Loads "Main" and runs its first frame (the stage manager's start).
+  void StartMain() {
+    engine::SceneManager::LoadScene("Main");
+    eng.Step();
+  }
+
+  StageManager& Stage() { return *StageManager::Ins(); }
+
+  // The player record as stored.
+  nlohmann::json StoredPlayer() const {
+    auto v = store->Load(PlayerData::kSaveKey);
+    return v ? *v : nlohmann::json();
+  }
+
+  // Stops the stage loop and the spawner and clears the field, so a test places its own enemies.
+  void HoldStageLoop() {
+    Stage().StopAllCoroutines();
+    if (auto* spawner = EnemySpawner::Ins()) spawner->StopSpawn();
+    for (const auto& e : std::vector(EnemyBase::Enemies))
+      if (e) e->Destroy();
+  }
+
+  // An enemy of the table row at a world point, set up for the stage, standing still.
+  EnemyBase* PlaceEnemy(const std::string& id, engine::Vector2 at, int stageNo = 1, bool walk = false) {
+    const EnemyChart* row = Tables().EnemyChart.Find(id);
+    EXPECT_NE(row, nullptr) << id;
+    auto* enemy = ObjectPooler::SpawnFromPool<EnemyBase>(EnemySpawner::PoolTag(row->Shape), {at.x, at.y, 0});
+    enemy->transform()->set_localScale({2 * row->Size, 2 * row->Size, 1});
+    enemy->Setup(*row, stageNo, false);
+    if (!walk) enemy->Stop();
+    return enemy;
+  }
+
+  int LiveEnemies() const { return static_cast<int>(EnemyBase::Enemies.size()); }
+
+  // Projectiles of a pool tag now flying.
+  static int FlyingProjectiles(const std::string& tag) {
+    int n = 0;
+    for (auto* go : ObjectPooler::GetAllPools(tag))
+      if (go->activeSelf()) ++n;
+    return n;
+  }
+
+  engine::Engine eng;
+  std::shared_ptr<engine::MemorySaveStore> store;
+};
