@@ -17,6 +17,7 @@
 #include "engine/window/Window.h"
 #include "layouts/Layouts.h"
 #include "services/Services.h"
+#include "shell/title/StartManager.h"
 
 namespace {
 volatile std::sig_atomic_t gTerminate = 0;
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   // Started now so that local notifications falling due while the game runs are shown.
   services::Services::Notifications();
   RegisterLayouts();
+  // A timed run is scripted: nobody taps the title, so it taps its own prompt.
+  StartManager::scriptedRun = cl.seconds.has_value();
   // Until the game registers scenes of its own, the engine's demo scene is shown.
   if (engine::SceneManager::NameOfBuildIndex(0).empty()) engine::RegisterEngineDemo();
   // The first registered scene is the title.
