@@ -135,12 +135,16 @@ void BuildSceneManager() {
   manager->LoadingDescText = desc;
 }
 
+// Only the first title of a run places them; later they are already kept. The game manager comes
+// first: the app's end destroys the kept objects in creation order, and its destroy hook still
+// needs the game clock.
 void BuildKeptManagers() {
-  GameObject::Create("TimeManager")->AddComponent<TimeManager>()->urls = engine::Settings::Current().timeSources;
-  BuildSceneManager();
-  GameObject::Create("GameManager")->AddComponent<GameManager>();
-  GameObject::Create("PrimaryAdsManager")->AddComponent<PrimaryAdsManager>();
-  GameObject::Create("IAPManager")->AddComponent<IAPManager>();
+  if (!GameManager::Ins()) GameObject::Create("GameManager")->AddComponent<GameManager>();
+  if (!TimeManager::Ins())
+    GameObject::Create("TimeManager")->AddComponent<TimeManager>()->urls = engine::Settings::Current().timeSources;
+  if (!MySceneManager::Ins()) BuildSceneManager();
+  if (!PrimaryAdsManager::Ins()) GameObject::Create("PrimaryAdsManager")->AddComponent<PrimaryAdsManager>();
+  if (!IAPManager::Ins()) GameObject::Create("IAPManager")->AddComponent<IAPManager>();
 }
 
 void BuildStarters() {
