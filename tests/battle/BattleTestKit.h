@@ -10,6 +10,7 @@
 #include "battle/HeroBase.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
+#include "combat/AttackController.h"
 #include "data/constants/ConstantData.h"
 #include "data/records/PlayerData.h"
 #include "data/tables/CsvData.h"
@@ -85,6 +86,12 @@ class BattleTest : public ::testing::Test {
     if (auto* spawner = EnemySpawner::Ins()) spawner->StopSpawn();
     for (const auto& e : std::vector(EnemyBase::Enemies))
       if (e) e->Destroy();
+  }
+
+  // Stops every hero's basic attack (their target search goes on).
+  void HoldHeroes() {
+    for (const auto& h : HeroBase::Heroes)
+      if (h) h->Stop();
   }
 
   // An enemy of the table row at a world point, set up for the stage, standing still.
