@@ -2,8 +2,8 @@
 
 #include "ShellTestKit.h"
 #include "data/clock/TimeManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -89,8 +89,12 @@ TEST(Lifecycle, TheQuitPathStampsTheOfflineTimeWhileTheRecordsLive) {
 TEST(Lifecycle, DestroyingTheGameManagerInMainStampsTheOfflineTime) {
   ShellRun run;
   run.EnterMainDirectly();
+  run.RunUntil([] { return TimeManager::Ins()->HasReceivedTime(); });
+  run.Run(1);
+  const engine::DateTime clock = TimeManager::Now();
+  ASSERT_NE(StoredOfflineTime(run), clock);
   engine::Destroy(GameManager::Ins()->gameObject());
-  EXPECT_TRUE(StoredOfflineTime(run));
+  EXPECT_EQ(StoredOfflineTime(run), clock);
 }
 
 TEST(Lifecycle, BackKeyOpensTheQuitQuestionOnlyInMain) {

@@ -1,5 +1,6 @@
 // The title scene (build index 0) with the managers kept for the whole run, the scene manager's
 // loading cover, and the shell's managers of the main scene.
+#include "data/clock/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Device.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "data/clock/TimeManager.h"
 #include "layouts/Layouts.h"
 #include "layouts/title/ShellObjects.h"
 #include "shell/ads/AdNetworkStarters.h"
@@ -81,7 +81,7 @@ engine::SpriteRenderer* BuildBackground() {
   auto* renderer = bg->AddComponent<engine::SpriteRenderer>();
   renderer->sprite = engine::Sprite::MakePlaceholder(
       "TitleBg", {kCanvasWidth, kCanvasHeight},
-      {engine::SpritePlaceholder::Shape::Box, {0.16f, 0.22f, 0.38f, 1}, {0.86f, 0.69f, 0.33f, 1}, "Idle Castle"});
+      {engine::SpritePlaceholder::Shape::Box, {0.16f, 0.22f, 0.38f, 1}, {0.86f, 0.69f, 0.33f, 1}, ""});
   renderer->color = {1, 1, 1, 0};  // faded in by the title
   return renderer;
 }
@@ -97,6 +97,7 @@ void BuildStartManager() {
   face->raycastTarget = true;
   auto* button = panel->AddComponent<engine::Button>();
 
+  Label("TitleText", canvasObj->transform(), {0, 420}, {1000, 240}, 140, {1, 0.86f, 0.45f, 1})->text = "Idle Castle";
   engine::Text* prompt =
       Label("TouchToStartText", canvasObj->transform(), {0, -600}, {1000, 140}, 64, {1, 1, 1, 0.2f});
   prompt->text = PromptText();

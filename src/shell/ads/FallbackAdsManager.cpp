@@ -2,8 +2,8 @@
 
 #include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
-#include "services/Services.h"
 #include "screens/dialog/DialogManager.h"
+#include "services/Services.h"
 #include "shell/lifecycle/GameManager.h"
 
 FallbackAdsManager::FallbackAdsManager() {
