@@ -1,16 +1,16 @@
 #include "battle/AscensionSequence.h"
 
-#include "battle/standins/ShellStandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/ui/Image.h"
+#include "shell/sound/SoundManager.h"
 
 void AscensionSequence::Awake() { gameObject()->SetActive(false); }
 
 void AscensionSequence::FadeIn() {
   if (effect) effect->SetActive(true);
-  SoundStandIn::PlaySFX("se_rebirth");
+  if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_rebirth");
   engine::Ref<engine::GameObject> self(gameObject());
   auto seq = engine::Tween::Sequence();
   seq->AppendInterval(3);

@@ -3,7 +3,6 @@
 #include "battle/HeroBase.h"
 #include "battle/HeroStat.h"
 #include "battle/standins/BattleStandIns.h"
-#include "battle/standins/ShellStandIns.h"
 #include "data/csv/EnumName.h"
 #include "data/records/PlayerRecords.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "shell/sound/SoundManager.h"
 
 namespace {
 constexpr const char* kCharacters = "Sprites/Characters";
@@ -39,7 +39,7 @@ void HeroUi::SetUp(HeroData* record) {
   if (IconBtn) {
     IconBtn->onClick.RemoveAll();
     IconBtn->onClick.Add([this] {
-      SoundStandIn::PlaySFX("se_button_2");
+      if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
       HeroBase* hero = me.Get();
       if (hero && hero->SkillCon && hero->SkillCon->UseSkill()) CloseSkillReadyText();
     });

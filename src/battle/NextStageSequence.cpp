@@ -3,13 +3,13 @@
 #include <string>
 
 #include "battle/StageManager.h"
-#include "battle/standins/ShellStandIns.h"
 #include "data/localisation/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/ui/Text.h"
+#include "shell/sound/SoundManager.h"
 
 void NextStageSequence::NextStageSeq() {
   StageManager* stage = StageManager::Ins();
@@ -19,7 +19,9 @@ void NextStageSequence::NextStageSeq() {
   engine::Ref<engine::RectTransform> rect = ObjRect;
   auto seq = engine::Tween::Sequence();
   seq->Append(engine::Tween::AnchorPosX(rect.Get(), kShowX, 0.5f)->SetEase(engine::Ease::InOutQuad));
-  seq->AppendCallback([] { SoundStandIn::PlaySFX("se_enchant_hero_2"); });
+  seq->AppendCallback([] {
+    if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_enchant_hero_2");
+  });
   seq->AppendInterval(1);
   seq->Append(engine::Tween::AnchorPosX(rect.Get(), kLeaveX, 0.5f)->SetEase(engine::Ease::InOutQuad));
   seq->AppendCallback([rect] {

@@ -4,8 +4,6 @@
 
 #include "battle/HeroBase.h"
 #include "battle/StageManager.h"
-#include "battle/standins/ScreenStandIns.h"
-#include "battle/standins/ShellStandIns.h"
 #include "data/constants/ConstantData.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/SlotData.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/format/ExtensionMethods.h"
+#include "screens/dialog/DialogManager.h"
+#include "shell/sound/SoundManager.h"
 
 void Slot::Init(SlotData* record) {
   TakeOwnMaterials();
@@ -51,7 +51,7 @@ void Slot::SetButtonListeners() {
   if (LvUpBtn) {
     LvUpBtn->onClick.RemoveAll();
     LvUpBtn->onClick.Add([this] {
-      SoundStandIn::PlaySFX("se_button_2");
+      if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
       LevelUp();
       if (StageManager* stage = StageManager::Ins()) stage->PlayerData.Save();
     });
@@ -59,8 +59,8 @@ void Slot::SetButtonListeners() {
   if (PowerUpBtn) {
     PowerUpBtn->onClick.RemoveAll();
     PowerUpBtn->onClick.Add([this] {
-      SoundStandIn::PlaySFX("se_button_2");
-      DialogStandIn::OpenSlotPowerUp(data);
+      if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
+      DialogManager::Ins()->OpenSlotPowerUp(data);
     });
   }
 }

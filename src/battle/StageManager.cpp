@@ -7,12 +7,18 @@
 #include "battle/Slot.h"
 #include "battle/standins/CombatStandIns.h"
 #include "battle/standins/ScreenStandIns.h"
-#include "battle/standins/ShellStandIns.h"
 #include "data/constants/ConstantData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
+#include "screens/bars/AutoLvUpBtn.h"
+#include "screens/bars/TopBar.h"
+#include "screens/dialog/BackkeyManager.h"
+#include "screens/dialog/DialogManager.h"
+#include "shell/ads/PrimaryAdsManager.h"
+#include "shell/lifecycle/GameManager.h"
+#include "shell/sound/SoundManager.h"
 
 namespace {
 constexpr const char* kDeployHeroIcon = "Prefabs/Icons/DeployHeroIcon";
@@ -27,9 +33,10 @@ void StageManager::Awake() {
 void StageManager::Start() {
   HeroBase::Heroes.clear();
   EnemyBase::Enemies.clear();
-  DialogStandIn::ClearDialog();
-  DialogStandIn::SetDialogTransform();
-  PrimaryAdsStandIn::Setup();
+  BackkeyManager::Ins()->ClearDialog();
+  DialogManager::Ins()->SetDialogTransform();
+  // The title scene places the ad manager; a main scene built on its own has none.
+  if (PrimaryAdsManager* ads = PrimaryAdsManager::Ins()) ads->Setup();
   TutorialStandIn::InitTutorial();
   appearSuppliesProb = 0;
   PlayerData = ::PlayerData();
@@ -39,7 +46,8 @@ void StageManager::Start() {
   DungeonData = DungeonSaveData();
   DungeonData.Load();
   PlayerStat = ::PlayerStat();
-  PlayerStat.Init();
+  PlayerStat.InitValues();
+  BackkeyManager::Ins()->RestoreGameSpeed();
   Load();
   PlayerData.IncAppCount();
 }
@@ -52,17 +60,19 @@ void StageManager::OnDestroy() {
 }
 
 void StageManager::Load() {
-  if (PlayerData.OnBGM)
-    SoundStandIn::DissolveBGMVolume(1, 1);
-  else
-    SoundStandIn::changeBGMVolume(0);
-  if (!PlayerData.OnSFX) SoundStandIn::changeSFXVolume(0);
+  if (SoundManager* sound = SoundManager::Ins()) {
+    if (PlayerData.OnBGM)
+      sound->DissolveBGMVolume(1, 1);
+    else
+      sound->changeBGMVolume(0);
+    if (!PlayerData.OnSFX) sound->changeSFXVolume(0);
+  }
   if (TopBar) TopBar->Setup();
   SetSlots();
   SetHeroes(PlayerData.IsFirstPlay);
   SEManagerStandIn::Apply();
-  if (TopBar && TopBar->IsOnAutoLvUp) TopBar->SetAutoLvUpBtn(false);
-  if (!GameManagerStandIn::OpenedOfflineReward) StartCoroutine(OpenOfflineReward(PlayerData.IsFirstPlay));
+  if (TopBar && TopBar->IsOnAutoLvUp && TopBar->AutoLvUpBtn) TopBar->AutoLvUpBtn->SetBtn(false);
+  if (!GameManager::OfflineRewardOpened()) StartCoroutine(OpenOfflineReward(PlayerData.IsFirstPlay));
   if (PlayerData.IsFirstPlay) PlayerData.RunFirstPlay();
   cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
 }
@@ -72,7 +82,7 @@ void StageManager::RestartStage() {
   SetSlots();
   SetHeroes(PlayerData.IsFirstPlay);
   SEManagerStandIn::Apply();
-  if (TopBar && TopBar->IsOnAutoLvUp) TopBar->SetAutoLvUpBtn(false);
+  if (TopBar && TopBar->IsOnAutoLvUp && TopBar->AutoLvUpBtn) TopBar->AutoLvUpBtn->SetBtn(false);
   cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
 }
 

@@ -18,8 +18,9 @@ class StageChart;
 class LoseStagePanel;
 class NextStageSequence;
 class PlayerLine;
+class PlayerUi;
 class Slot;
-class TopBarStandIn;
+class TopBar;
 namespace engine {
 class GameObject;
 }
@@ -35,7 +36,8 @@ class StageManager : public SceneSingleton<StageManager>, public StageHub {
   EquipmentSaveData EquipmentData;
   DungeonSaveData DungeonData;
   ::PlayerStat PlayerStat;
-  engine::Ref<TopBarStandIn> TopBar;
+  engine::Ref<::PlayerUi> PlayerUi;
+  engine::Ref<::TopBar> TopBar;
   std::vector<engine::Ref<PlayerLine>> PlayerLines;  // in layout order
   int32_t Hp = 0;                                     // wall hit points: one per intact line
   engine::Ref<::LoseStagePanel> LoseStagePanel;

@@ -10,20 +10,17 @@
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
 #include "battle/standins/BattleStandIns.h"
-#include "battle/standins/ScreenStandIns.h"
-#include "battle/standins/ShellStandIns.h"
 #include "data/clock/TimeManager.h"
 #include "data/constants/ConstantData.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "screens/bars/PlayerUi.h"
+#include "screens/dialog/DialogManager.h"
+#include "shell/ads/PrimaryAdsManager.h"
+#include "shell/lifecycle/GameManager.h"
 
 using engine::Routine;
 using engine::WaitForSeconds;
-
-namespace {
-// The purpose of the offline-reward ad (AdType OfflineReward).
-constexpr int kOfflineRewardAd = 5;
-}  // namespace
 
 void StageManager::ChangeGold(double value) {
   PlayerData.ChangeGold(value);
@@ -48,20 +45,22 @@ Routine StageManager::GetGold(double value) {
 
 Routine StageManager::OpenOfflineReward(bool isFirstPlay) {
   OpenAttendance();
-  if (!isFirstPlay) PrimaryAdsStandIn::LoadAd(kOfflineRewardAd);
+  if (!isFirstPlay)
+    if (PrimaryAdsManager* ads = PrimaryAdsManager::Ins()) ads->LoadAd(AdType::OfflineReward);
   co_await WaitForSeconds{5};
-  if (!PrimaryAdsStandIn::isOfflineAdLoaded) PrimaryAdsStandIn::LoadAd(kOfflineRewardAd);
-  DialogStandIn::OpenOfflineReward();
-  GameManagerStandIn::OpenedOfflineReward = true;
+  if (PrimaryAdsManager* ads = PrimaryAdsManager::Ins(); ads && !ads->isOfflineAdLoaded)
+    ads->LoadAd(AdType::OfflineReward);
+  DialogManager::Ins()->OpenOfflineReward();
+  if (GameManager* game = GameManager::Ins()) game->OpenedOfflineReward = true;
 }
 
 void StageManager::OpenAttendance() {
   if (PlayerData.CheckLv == 1 && PlayerData.CheckCount == 0) {
-    DialogStandIn::OpenAttendance();
+    DialogManager::Ins()->OpenAttendance();
     return;
   }
   const double seconds = TimeManager::Now() - PlayerData.CheckStartTime;
-  if (seconds >= ConstantData::CheckClaimPossibleSec) DialogStandIn::OpenAttendance();
+  if (seconds >= ConstantData::CheckClaimPossibleSec) DialogManager::Ins()->OpenAttendance();
 }
 
 double StageManager::AscensionReward(bool isAdAscension) const {
@@ -113,7 +112,7 @@ Routine StageManager::Ascension() {
   PlayerData.Ascension();
   RestartStage();
   StageChanged.Invoke();
-  PlayerUiStandIn::SetQuestBtn();
+  if (PlayerUi) PlayerUi->SetQuestBtn();
   isAscensioning = false;
 }
 

@@ -12,11 +12,15 @@
 #include "battle/StageManager.h"
 #include "battle/standins/BattleStandIns.h"
 #include "battle/standins/ScreenStandIns.h"
-#include "battle/standins/ShellStandIns.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "screens/bars/PlayerUi.h"
+#include "screens/bars/TopBar.h"
+#include "screens/dialog/DialogManager.h"
+#include "shell/sound/SoundManager.h"
 
 using engine::NextFrame;
 using engine::Routine;
@@ -73,11 +77,12 @@ Routine StageManager::SetBg(int stageNo) {
 void StageManager::ChangeBackground(const StageChart& row) {
   if (Bg) engine::Destroy(Bg.Get());
   Bg = engine::Resources::Instantiate("Prefabs/Bgs/" + row.Bg);
-  if (!row.Bgm.empty() && SoundStandIn::currentBgm != row.Bgm) SoundStandIn::ChangeBGM(row.Bgm, false);
+  if (SoundManager* sound = SoundManager::Ins(); sound && !row.Bgm.empty() && sound->currentBgm != row.Bgm)
+    sound->ChangeBGM(row.Bgm, false);
 }
 
 Routine StageManager::BossSequence() {
-  DialogStandIn::OpenBossWarning();
+  DialogManager::Ins()->OpenBossWarning();
   co_await WaitForSeconds{4};
 }
 
@@ -135,7 +140,7 @@ bool StageManager::CheckBossStage(int stageNo) const {
 }
 
 void StageManager::LoseStage() {
-  PlayerUiStandIn::SetAscensionBtn(false);
+  if (PlayerUi && PlayerUi->AscensionBtn) PlayerUi->AscensionBtn->set_enabled(false);
   BattleInputStandIn::isPause = true;
   if (cStageSequence.valid()) StopCoroutine(cStageSequence);
   if (!cLoseSeq.valid()) cLoseSeq = StartCoroutine(LoseStageSequence());
@@ -165,5 +170,5 @@ Routine StageManager::LoseStageSequence() {
   RestartStage();
   cLoseSeq = {};
   BattleInputStandIn::isPause = false;
-  PlayerUiStandIn::SetAscensionBtn(true);
+  if (PlayerUi && PlayerUi->AscensionBtn) PlayerUi->AscensionBtn->set_enabled(true);
 }

@@ -6,7 +6,6 @@
 #include "battle/EnemyBase.h"
 #include "battle/HeroBase.h"
 #include "battle/standins/CombatStandIns.h"
-#include "battle/standins/ShellStandIns.h"
 #include "data/constants/ConstantData.h"
 #include "data/records/SlotData.h"
 #include "data/tables/ProjectileChart.h"
@@ -20,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "foundation/format/ExtensionMethods.h"
 #include "foundation/pool/ObjectPooler.h"
+#include "shell/sound/SoundManager.h"
 
 using engine::Routine;
 using engine::Vector2;
@@ -54,7 +54,7 @@ void ProjectileController::Setup(const ProjectileChart& row, std::vector<Hitresu
   hitresults = std::move(rows);
   caster = hero;
   casterAttr = hero ? hero->Stat.Attr : Attr::None;
-  if (!data.BeginSfx.empty()) SoundStandIn::PlaySFX(data.BeginSfx);
+  if (auto* sound = SoundManager::Ins(); sound && !data.BeginSfx.empty()) sound->PlaySFX(data.BeginSfx);
   Begin(direction, aimed);
 }
 
@@ -66,7 +66,7 @@ void ProjectileController::Setup(const ProjectileChart& row, double attack, Vect
   caster = nullptr;
   casterAttr = Attr::None;
   atk = attack;
-  SoundStandIn::PlayNASFX("poly_shoot_magic");
+  if (auto* sound = SoundManager::Ins()) sound->PlayNASFX("poly_shoot_magic");
   Begin(direction, aimed);
 }
 
@@ -79,7 +79,7 @@ void ProjectileController::Setup(HeroBase* hero, const AttackData& upgrades, flo
   caster = hero;
   casterAttr = hero->Stat.Attr;
   atk = hero->Stat.Atk * (1.0 + upgrades.AtkUp / 5.0);
-  if (Coloured(casterAttr)) SoundStandIn::PlayNASFX("poly_shoot_arrow");
+  if (auto* sound = SoundManager::Ins(); sound && Coloured(casterAttr)) sound->PlayNASFX("poly_shoot_arrow");
   Begin(direction, aimed);
 }
 

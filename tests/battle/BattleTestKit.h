@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "engine/routine/CoroutineRunner.h"
@@ -36,6 +39,7 @@ class BattleTest : public ::testing::Test {
     store = std::make_shared<engine::MemorySaveStore>();
     engine::SaveStore::SetCurrent(store);
     engine::Random::InitState(1234);
+    UseShippedSettings();
     RegisterLayouts();
     engine::Debug::ClearCapture();
   }
@@ -46,6 +50,18 @@ class BattleTest : public ::testing::Test {
     c.assetsDir = std::string(IC_FIXTURES_DIR) + "/battle";
     c.seed = 1234;
     return c;
+  }
+
+  // The shipped ids and addresses (the fixture tables come without them), with the game clock's
+  // time source on the loopback, where it is refused at once.
+  static void UseShippedSettings() {
+    std::ifstream in(std::string(IC_ASSETS_DIR) + "/settings.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto settings = engine::Settings::Parse(text, "settings.json", error);
+    ASSERT_TRUE(settings) << error;
+    settings->timeSources = {"http://127.0.0.1:9/"};
+    engine::Settings::Set(*settings);
   }
 
   static CsvData& Tables() { return *CsvData::Ins(); }
@@ -103,6 +119,20 @@ class BattleTest : public ::testing::Test {
     enemy->Setup(*row, stageNo, false);
     if (!walk) enemy->Stop();
     return enemy;
+  }
+
+  // The dialogs asked for that are not part of the game yet, in order ("DialogAttendance"), as
+  // the dialog manager logged them since the last capture clear.
+  static std::vector<std::string> MissingDialogsAsked() {
+    const std::string prefix = "DialogManager: ";
+    const std::string suffix = " is not part of the game yet";
+    std::vector<std::string> out;
+    for (const auto& e : engine::Debug::Captured()) {
+      const auto end = e.message.find(suffix);
+      if (e.message.rfind(prefix, 0) == 0 && end != std::string::npos)
+        out.push_back(e.message.substr(prefix.size(), end - prefix.size()));
+    }
+    return out;
   }
 
   int LiveEnemies() const { return static_cast<int>(EnemyBase::Enemies.size()); }

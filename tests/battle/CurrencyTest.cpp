@@ -1,7 +1,6 @@
 #include "battle/BattleTestKit.h"
-#include "battle/standins/ScreenStandIns.h"
-#include "battle/standins/ShellStandIns.h"
 #include "data/clock/TimeManager.h"
+#include "shell/lifecycle/GameManager.h"
 
 class CurrencyTest : public BattleTest {
  protected:
@@ -135,16 +134,21 @@ TEST_F(CurrencyTest, KillGoldStillPendingWhenAnAscensionBeginsIsNotPaid) {
 }
 
 TEST_F(CurrencyTest, TheOfflineRewardStartRunsOncePerRunOfTheApp) {
+  // The app's lifecycle object, kept for the whole run as the title scene keeps it.
+  auto* lifecycle = engine::GameObject::Create("GameManager");
+  lifecycle->AddComponent<GameManager>();
+  engine::DontDestroyOnLoad(lifecycle);
   StartMain();
-  EXPECT_EQ(DialogStandIn::Opened, std::vector<std::string>{"Attendance"});
+  EXPECT_EQ(MissingDialogsAsked(), std::vector<std::string>{"DialogAttendance"});
   eng.RunFor(5 / 1.25 - 0.1);
-  EXPECT_EQ(DialogStandIn::Opened.size(), 1u);
+  EXPECT_EQ(MissingDialogsAsked().size(), 1u);
   eng.RunFor(0.2);
-  EXPECT_EQ(DialogStandIn::Opened, (std::vector<std::string>{"Attendance", "OfflineReward"}));
-  EXPECT_TRUE(GameManagerStandIn::OpenedOfflineReward);
+  EXPECT_EQ(MissingDialogsAsked(), (std::vector<std::string>{"DialogAttendance", "DialogOfflineReward"}));
+  EXPECT_TRUE(GameManager::OfflineRewardOpened());
   engine::SceneManager::LoadScene("Main");
   eng.RunFor(10);
-  EXPECT_EQ(std::count(DialogStandIn::Opened.begin(), DialogStandIn::Opened.end(), "OfflineReward"), 1);
+  const auto asked = MissingDialogsAsked();
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "DialogOfflineReward"), 1);
 }
 
 TEST_F(CurrencyTest, AttendanceOpensTwentyTwoHoursAfterTheLastClaim) {
@@ -155,11 +159,11 @@ TEST_F(CurrencyTest, AttendanceOpensTwentyTwoHoursAfterTheLastClaim) {
   Start(3);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hoursAgo);
-    DialogStandIn::Opened.clear();
+    engine::Debug::ClearCapture();
     Stage().PlayerData.CheckCount = 3;
     Stage().PlayerData.CheckStartTime = TimeManager::Now().AddHours(-c.hoursAgo);
     Stage().OpenAttendance();
-    EXPECT_EQ(!DialogStandIn::Opened.empty(), c.opens);
+    EXPECT_EQ(!MissingDialogsAsked().empty(), c.opens);
   }
 }
 

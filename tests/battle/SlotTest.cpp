@@ -1,8 +1,8 @@
 #include "battle/BattleTestKit.h"
-#include "battle/standins/ScreenStandIns.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/bars/TopBar.h"
 
 namespace {
 double Cost(int lv) { return ConstantData::GetLvUpCost(lv); }

@@ -4,9 +4,10 @@
 #include "battle/LoseStagePanel.h"
 #include "battle/PlayerLine.h"
 #include "battle/standins/BattleStandIns.h"
-#include "battle/standins/ScreenStandIns.h"
-#include "battle/standins/ShellStandIns.h"
 #include "engine/ui/Button.h"
+#include "screens/bars/PlayerUi.h"
+#include "screens/dialog/DialogBossWarning.h"
+#include "shell/sound/SoundManager.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_P(BackgroundTest, TheBackgroundChangesAtOnceOnStageOneAndBehindThePanelOnLa
   ASSERT_TRUE(seen);
   EXPECT_NEAR(*seen - begin, c.firstSeen, 0.05);
   EXPECT_EQ(Stage().Bg->name().rfind(c.bg, 0), 0u) << Stage().Bg->name();
-  EXPECT_EQ(SoundStandIn::currentBgm, c.bgm);
+  EXPECT_EQ(SoundManager::Ins()->currentBgm, c.bgm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +144,7 @@ TEST_F(BattleTest, ABrokenWallStepsBackOneStageClearsTheFieldAndRestarts) {
   ASSERT_TRUE(eng.RunUntil([&] { return Stage().cLoseSeq.valid(); }, 60));
   EXPECT_LE(Stage().Hp, 0);
   EXPECT_TRUE(BattleInputStandIn::isPause);
-  EXPECT_FALSE(PlayerUiStandIn::ascensionBtnEnabled);
+  EXPECT_FALSE(Stage().PlayerUi->AscensionBtn->enabled());
   for (const auto& line : Stage().PlayerLines) EXPECT_EQ(line->count, 0);
   // Every slot loses its level display and its button at once.
   for (const auto& slot : Stage().Slots) {
@@ -156,7 +157,7 @@ TEST_F(BattleTest, ABrokenWallStepsBackOneStageClearsTheFieldAndRestarts) {
   EXPECT_EQ(stageChanges, 1);
   EXPECT_EQ(LiveEnemies(), 0);
   EXPECT_FALSE(BattleInputStandIn::isPause);
-  EXPECT_TRUE(PlayerUiStandIn::ascensionBtnEnabled);
+  EXPECT_TRUE(Stage().PlayerUi->AscensionBtn->enabled());
   // The restart: fresh heroes, restored slots and lines at the next run, the lower stage's waves.
   EXPECT_EQ(HeroBase::Heroes.size(), 5u);
   for (const auto& slot : Stage().Slots) {
@@ -212,7 +213,7 @@ TEST_F(BattleTest, ABossStageWarnsAndSendsItsBossThreeSecondsIntoTheRun) {
   PlantPlayer([](PlayerData& p) { p.Stage = 10; });
   StartMain();
   ASSERT_TRUE(eng.RunUntil([&] { return Stage().cStageSequence.IsRunning(); }, 10));
-  EXPECT_EQ(std::count(DialogStandIn::Opened.begin(), DialogStandIn::Opened.end(), "BossWarning"), 1);
+  EXPECT_EQ(engine::FindObjectsOfType<DialogBossWarning>().size(), 1u);
   const double runStart = engine::Time::time;
   auto bossOut = [] {
     for (const auto& e : EnemyBase::Enemies)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "battle/standins/BattleStandIns.h"
 #include "engine/ui/Button.h"
 #include "screens/dialog/DialogCautionBar.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
@@ -162,17 +163,17 @@ TEST_F(DialogStackTest, CloseButtonUsesTheDialogsOwnFlagAndTheBackPanelRunsTheBa
 }
 
 TEST_F(DialogStackTest, ClosingTheLastDialogClearsTheBattlefieldPause) {
-  int cleared = 0;
-  BattleInputManagerStandIn::Handler = [&] { ++cleared; };
+  BattleInputStandIn::isPause = true;
   auto* a = ShowTestDialog("A", true, false);
   auto* b = ShowTestDialog("B", true, true);
   a->CloseDialog(false);
-  EXPECT_EQ(cleared, 0);
+  EXPECT_TRUE(BattleInputStandIn::isPause) << "a dialog is still open";
   b->CloseDialog(true);
-  EXPECT_EQ(cleared, 1);
-  // A second close of the same dialog changes nothing.
+  EXPECT_FALSE(BattleInputStandIn::isPause);
+  // A second close of the same dialog changes nothing, not even a pause set since.
+  BattleInputStandIn::isPause = true;
   b->CloseDialog(true);
-  EXPECT_EQ(cleared, 1);
+  EXPECT_TRUE(BattleInputStandIn::isPause);
 }
 
 TEST_F(DialogStackTest, DialogsLeftBehindByTheirSceneAreSkipped) {

@@ -10,7 +10,6 @@
 #include "engine/ui/EventSystem.h"
 #include "layouts/main/MainBars.h"
 #include "screens/bars/TopBar.h"
-#include "screens/standins/StageManagerStandIn.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ TEST_F(MainBarsLayoutTest, BarsWithACautionAndAConfirmationDrawOffscreen) {
   bar->SetGameSpeed(1800);
   bar->SetGainGold(5400);
   bar->SetAutoLvUpBtn();
-  StageManagerStandIn::Ins().StageChanged.Invoke();
+  stage->StageChanged.Invoke();
   DialogManager::Ins()->OpenConfirmAndCancel("QuitGame", "QuitGameDesc", [] {});
   DialogManager::Ins()->OpenCautionBar("notice_dungeon_closed");
 

@@ -8,7 +8,6 @@
 #include "screens/bars/PlayerUi.h"
 #include "screens/dialog/DialogCautionBar.h"
 #include "screens/standins/ServiceStandIns.h"
-#include "screens/standins/StageManagerStandIn.h"
 
 using engine::Time;
 
@@ -78,7 +77,7 @@ TEST_F(PlayerUiTest, AscensionDotFollowsTheStageThroughStageChanges) {
   hub.player.Stage = 30;
   StartBars();
   EXPECT_TRUE(UiDriver::Visible(Btn("AscensionBtn/AscensionNotify")));
-  auto& stageChanged = StageManagerStandIn::Ins().StageChanged;
+  auto& stageChanged = stage->StageChanged;
   // An ascension takes the stage back to the start stage and raises the event.
   hub.player.Stage = 1;
   stageChanged.Invoke();
@@ -99,7 +98,7 @@ TEST_F(PlayerUiTest, QuestDotKeepsItsLayoutStateUntilTheFirstStageChange) {
   hub.player.Quests.push_back(std::move(quest));
   StartBars();
   EXPECT_FALSE(UiDriver::Visible(Btn("QuestBtn/QuestNotify")));
-  StageManagerStandIn::Ins().StageChanged.Invoke();
+  stage->StageChanged.Invoke();
   EXPECT_TRUE(UiDriver::Visible(Btn("QuestBtn/QuestNotify")));
   done->IsComplete = false;
   done->IsDiapatch = false;
@@ -119,10 +118,10 @@ TEST_F(PlayerUiTest, QuestButtonIsNeverLockedAndOpensTheBoard) {
 
 TEST_F(PlayerUiTest, StartSubscribesOnceToTheStageChange) {
   StartBars();
-  const size_t subscribed = StageManagerStandIn::Ins().StageChanged.Count();
+  const size_t subscribed = stage->StageChanged.Count();
   EXPECT_EQ(subscribed, 2u);  // the ascension dot and the quest dot
   engine::Destroy(bottom->gameObject());
-  EXPECT_EQ(StageManagerStandIn::Ins().StageChanged.Count(), 0u);
+  EXPECT_EQ(stage->StageChanged.Count(), 0u);
 }
 
 TEST_F(PlayerUiTest, MenuSlidesItsItemsOutOneAfterAnotherAndParksThemWhenClosed) {

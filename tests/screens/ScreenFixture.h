@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/StageManager.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/DungeonSaveData.h"
 #include "data/records/EquipmentSaveData.h"
@@ -48,7 +49,8 @@ class ScreenHub : public StageHub {
 class TestDialog : public DialogController {};
 
 // A headless engine on the shipped tables in English, a memory save store, the live records
-// loaded from first-run defaults, a camera and "Ui Canvas" with its "Dialog" parent, and every
+// loaded from first-run defaults, a stage manager that only raises its events (it never starts,
+// and the records the screens read are the hub's), a camera and "Ui Canvas" with its "Dialog" parent, and every
 // dialog layout registered.
 class ScreenTest : public ::testing::Test {
  protected:
@@ -60,6 +62,7 @@ class ScreenTest : public ::testing::Test {
     RegisterDialogLayouts();
     hub.player.Load();
     hub.stat.Init();
+    BuildStageEvents();
     StageHub::Install(&hub);
     BuildScene();
     DialogManager::Ins()->SetDialogTransform();
@@ -78,6 +81,12 @@ class ScreenTest : public ::testing::Test {
     engine::EngineConfig c;
     c.seed = 1;
     return c;
+  }
+
+  void BuildStageEvents() {
+    stage = engine::GameObject::Create("StageManager")->AddComponent<StageManager>();
+    stage->set_enabled(false);
+    RecordHooks::ApplyStatusEffects = nullptr;
   }
 
   void BuildScene() {
@@ -133,6 +142,7 @@ class ScreenTest : public ::testing::Test {
   UiDriver ui;
   std::shared_ptr<engine::MemorySaveStore> store;
   ScreenHub hub;
+  StageManager* stage = nullptr;
   engine::Transform* canvas = nullptr;
   engine::Transform* dialogParent = nullptr;
 };

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "battle/standins/BattleStandIns.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/format/ExtensionMethods.h"
 #include "layouts/main/MainBars.h"
 #include "screens/bars/AutoLvUpBtn.h"
 #include "screens/bars/TopBar.h"
-#include "screens/standins/StageManagerStandIn.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST_F(TopBarTest, BuffTimersShowWhileTimeIsLeftAndHideAtZeroOrLess) {
     const engine::Ref<engine::GameObject>& obj;
     const engine::Ref<engine::Text>& label;
   };
-  auto& buffs = PlayerBuffManagerStandIn::Ins();
+  auto& buffs = PlayerBuffStandIn::Ins();
   const Case cases[] = {
       {"game speed", buffs.GameSpeedBuffAdded, bar->GameSpeedBuffObj, bar->GameSpeedTimeText},
       {"gain gold", buffs.GainGoldBuffAdded, bar->GainGoldBuffObj, bar->GainGoldTimeText},
@@ -75,15 +75,14 @@ TEST_F(TopBarTest, CurrencyLabelsShowTheStoredBalanceWhateverTheEventCarries) {
   EXPECT_EQ(bar->SoulStoneText->text, "420");
   EXPECT_EQ(bar->MagiciteText->text, "0");
 
-  auto& stage = StageManagerStandIn::Ins();
   hub.player.Gold -= 234567;
-  stage.GoldChanged.Invoke(-234567);
+  stage->GoldChanged.Invoke(-234567);
   EXPECT_EQ(bar->GoldText->text, ExtensionMethods::ToCurrencyString(1000000));
   hub.player.SoulStone += 80;
-  stage.SoulStoneChanged.Invoke(80);
+  stage->SoulStoneChanged.Invoke(80);
   EXPECT_EQ(bar->SoulStoneText->text, "500");
   hub.player.Magicite = 2500;
-  stage.MagiciteChanged.Invoke(1);
+  stage->MagiciteChanged.Invoke(1);
   EXPECT_EQ(bar->MagiciteText->text, ExtensionMethods::ToCurrencyString(2500));
 
   bar->SetStageText(42);
@@ -92,14 +91,13 @@ TEST_F(TopBarTest, CurrencyLabelsShowTheStoredBalanceWhateverTheEventCarries) {
 
 TEST_F(TopBarTest, RepeatedSetupsKeepOneHandlerPerEventAndDisablingDropsThem) {
   for (int restart = 0; restart < 3; ++restart) bar->Setup();
-  auto& stage = StageManagerStandIn::Ins();
-  auto& buffs = PlayerBuffManagerStandIn::Ins();
-  for (const auto* e : {&stage.GoldChanged, &stage.SoulStoneChanged, &stage.MagiciteChanged, &buffs.GameSpeedBuffAdded,
+  auto& buffs = PlayerBuffStandIn::Ins();
+  for (const auto* e : {&stage->GoldChanged, &stage->SoulStoneChanged, &stage->MagiciteChanged, &buffs.GameSpeedBuffAdded,
                         &buffs.GainGoldBuffAdded, &buffs.AutoSkillBuffAdded})
     EXPECT_EQ(e->Count(), 1u);
 
   bar->gameObject()->SetActive(false);
-  for (const auto* e : {&stage.GoldChanged, &stage.SoulStoneChanged, &stage.MagiciteChanged, &buffs.GameSpeedBuffAdded,
+  for (const auto* e : {&stage->GoldChanged, &stage->SoulStoneChanged, &stage->MagiciteChanged, &buffs.GameSpeedBuffAdded,
                         &buffs.GainGoldBuffAdded, &buffs.AutoSkillBuffAdded})
     EXPECT_EQ(e->Count(), 0u);
 }
@@ -116,14 +114,14 @@ TEST_F(TopBarTest, AutoLevelUpSwitchIsHiddenUntilGrantedThenFollowsTheSavedSwitc
   bar->AutoLvUpBtn->SetBtn(true);
   EXPECT_TRUE(hub.player.AutoLvUp);
   EXPECT_EQ(store->Load(PlayerData::kSaveKey).value()["AutoLvUp"], true);
-  EXPECT_TRUE(StageManagerStandIn::Ins().autoLvUpRunning);
+  EXPECT_TRUE(stage->cAutoLvUpSeq.valid());
   EXPECT_TRUE(UiDriver::Visible(path + "/OnObj"));
 
   // A tap turns it off, stores that and plays no sound.
   ui.Click(path);
   EXPECT_FALSE(hub.player.AutoLvUp);
   EXPECT_EQ(store->Load(PlayerData::kSaveKey).value()["AutoLvUp"], false);
-  EXPECT_FALSE(StageManagerStandIn::Ins().autoLvUpRunning);
+  EXPECT_FALSE(stage->cAutoLvUpSeq.valid());
   EXPECT_FALSE(UiDriver::Visible(path + "/OnObj"));
   EXPECT_TRUE(engine::AudioSystem::Played().empty());
 
@@ -131,7 +129,7 @@ TEST_F(TopBarTest, AutoLevelUpSwitchIsHiddenUntilGrantedThenFollowsTheSavedSwitc
   hub.player.AutoLvUp = true;
   bar->AutoLvUpBtn->SetBtn(false);
   EXPECT_TRUE(bar->AutoLvUpBtn->isOn);
-  EXPECT_TRUE(StageManagerStandIn::Ins().autoLvUpRunning);
+  EXPECT_TRUE(stage->cAutoLvUpSeq.valid());
   EXPECT_TRUE(UiDriver::Visible(path + "/OnObj"));
 }
 

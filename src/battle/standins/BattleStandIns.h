@@ -1,6 +1,7 @@
 #pragma once
 #include "data/records/PlayerRecords.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class EnemyBase;
 class EnemyChart;
@@ -64,7 +65,14 @@ class PooledStandIn : public engine::Behaviour {
 };
 
 // The timed player buffs: a granted buff is kept in the player record, nothing counts it down.
+// Its three buff events carry the seconds left of that buff; the top bar follows them. One per
+// engine.
 class PlayerBuffStandIn {
  public:
+  static PlayerBuffStandIn& Ins();
   static void AddBuff(PlayerBuffType type, double durationMinutes);
+
+  engine::Event<double> GameSpeedBuffAdded;
+  engine::Event<double> GainGoldBuffAdded;
+  engine::Event<double> AutoSkillBuffAdded;
 };

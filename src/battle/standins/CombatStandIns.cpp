@@ -3,11 +3,13 @@
 #include "battle/HeroBase.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
+#include "screens/dialog/BackkeyManager.h"
 
 void SEManagerStandIn::Apply() {
   StageManager* stage = StageManager::Ins();
   if (!stage) return;
-  stage->PlayerStat.Init();
+  stage->PlayerStat.InitValues();
+  BackkeyManager::Ins()->RestoreGameSpeed();
   for (const auto& ref : std::vector(HeroBase::Heroes)) {
     HeroBase* hero = ref.Get();
     if (!hero || !hero->Data) continue;

@@ -15,8 +15,8 @@ class Transform;
 // groups and hit results, effects and floating numbers. Each class is named for what it stands
 // in for and is replaced by it.
 
-// The status-effect rebuild without any effect: resets the player stat sheet (which sets the
-// game speed), rebuilds every deployed hero's stat sheet from its record and slot level, and
+// The status-effect rebuild without any effect: resets the player stat sheet, applies the game
+// speed unless a dialog stops time, rebuilds every deployed hero's stat sheet from its record and slot level, and
 // refreshes the slots' level-up costs.
 class SEManagerStandIn {
  public:

@@ -13,7 +13,6 @@
 #include "battle/PlayerLine.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
-#include "battle/standins/ScreenStandIns.h"
 #include "data/csv/EnumName.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +28,9 @@
 #include "layouts/main/BattleLayoutKit.h"
 #include "layouts/main/BattlePrefabs.h"
 #include "layouts/main/MainBars.h"
+#include "layouts/title/ShellObjects.h"
+#include "screens/bars/PlayerUi.h"
+#include "screens/bars/TopBar.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -185,13 +187,6 @@ void BuildBattleUi(Transform* canvas, StageManager* stage) {
   auto* seq = banner->AddComponent<NextStageSequence>();
   seq->ObjRect = banner->rectTransform();
   seq->StageText = AddText(bannerText, "", 64);
-
-  auto* topBar = UiNode("TopBarStandIn", canvas, {0.5f, 1}, {0, -290}, {1000, 56});
-  auto* bar = topBar->AddComponent<TopBarStandIn>();
-  bar->GoldText = AddText(UiNode("GoldText", topBar->transform(), {0, 0.5f}, {160, 0}, {300, 56}), "", 36,
-                          {1, 0.85f, 0.3f, 1});
-  bar->StageText = AddText(UiNode("StageText", topBar->transform(), {1, 0.5f}, {-160, 0}, {300, 56}), "", 36);
-  stage->TopBar = bar;
 }
 
 void BuildPanels(Transform* canvas, StageManager* stage) {
@@ -228,6 +223,9 @@ void BuildMainScene() {
   canvas->worldCamera = camera;
   BuildBattleUi(canvasObj->transform(), stage);
   BuildMainBars(canvasObj->transform());
+  if (Transform* bar = canvasObj->transform()->Find("TopBar")) stage->TopBar = bar->GetComponent<TopBar>();
+  if (Transform* bar = canvasObj->transform()->Find("PlayerUi")) stage->PlayerUi = bar->GetComponent<PlayerUi>();
   BuildPanels(canvasObj->transform(), stage);
   Stretch("Dialog", canvasObj->transform());
+  AddShellManagersToMain();
 }

@@ -1,11 +1,11 @@
 #include "screens/bars/AutoLvUpBtn.h"
 
+#include "battle/StageManager.h"
 #include "data/records/PlayerData.h"
 #include "data/records/StageHub.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
-#include "screens/standins/StageManagerStandIn.h"
 
 namespace {
 PlayerData* LivePlayer() {
@@ -50,8 +50,10 @@ void AutoLvUpBtn::SetAutoLvUp() {
 }
 
 void AutoLvUpBtn::ApplySequence() const {
+  StageManager* stage = StageManager::Ins();
+  if (!stage) return;
   if (isOn)
-    StageManagerStandIn::Ins().OnAutoLvUp();
+    stage->OnAutoLvUp();
   else
-    StageManagerStandIn::Ins().OffAutoLvUp();
+    stage->OffAutoLvUp();
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "screens/dialog/DialogManager.h"
 #include "screens/standins/ServiceStandIns.h"
-#include "screens/standins/SoundManagerStandIn.h"
+#include "shell/sound/SoundManager.h"
 
 void PlayerMenu::Start() {
   auto* lang = LanguageManager::Ins();
@@ -15,7 +15,7 @@ void PlayerMenu::Start() {
   if (SettingBtn) {
     SettingBtn->onClick.RemoveAll();
     SettingBtn->onClick.Add([] {
-      SoundManagerStandIn::PlaySFX("se_button_2");
+      if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
       DialogManager::Ins()->OpenSetting();
     });
   }
@@ -28,7 +28,7 @@ void PlayerMenu::Start() {
   if (AttendanceBtn) {
     AttendanceBtn->onClick.RemoveAll();
     AttendanceBtn->onClick.Add([] {
-      SoundManagerStandIn::PlaySFX("se_button_2");
+      if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
       DialogManager::Ins()->OpenAttendance();
     });
   }

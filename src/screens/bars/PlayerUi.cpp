@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/StageManager.h"
 #include "data/constants/ConstantData.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/PlayerData.h"
@@ -14,8 +15,7 @@
 #include "engine/ui/Text.h"
 #include "screens/bars/PlayerMenu.h"
 #include "screens/dialog/DialogManager.h"
-#include "screens/standins/SoundManagerStandIn.h"
-#include "screens/standins/StageManagerStandIn.h"
+#include "shell/sound/SoundManager.h"
 
 namespace {
 PlayerData* LivePlayer() {
@@ -33,7 +33,7 @@ void Wire(const engine::Ref<engine::Button>& btn, const engine::Ref<engine::Text
   if (!btn) return;
   btn->onClick.RemoveAll();
   btn->onClick.Add([action = std::move(action)] {
-    SoundManagerStandIn::PlaySFX("se_button_2");
+    if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
     action();
   });
 }
@@ -45,10 +45,13 @@ void PlayerUi::Start() {
   Wire(CastleBtn, CastleBtnText, "Castle", [] { DialogManager::Ins()->OpenCastle(); });
   Wire(AscensionBtn, AscensionBtnText, "Ascension", [] { DialogManager::Ins()->OpenAscension(); });
 
-  auto& stageChanged = StageManagerStandIn::Ins().StageChanged;
-  stageChanged.RemoveOwner(this);
-  stageChanged.Add(this, [this] { SetAscensionNotify(); });
-  stageChanged.Add(this, [this] { SetQuestNotify(); });
+  if (StageManager* stage = StageManager::Ins()) {
+    stage->StageChanged.RemoveOwner(this);
+    stage->StageChanged.Add(this, [this] { SetAscensionNotify(); });
+    stage->StageChanged.Add(this, [this] { SetQuestNotify(); });
+  } else {
+    engine::Debug::LogWarning("PlayerUi: no stage manager to follow");
+  }
   SetAscensionNotify();
   SetQuestBtn();
 
@@ -67,7 +70,10 @@ void PlayerUi::Start() {
   });
 }
 
-void PlayerUi::OnDestroy() { StageManagerStandIn::Ins().StageChanged.RemoveOwner(this); }
+void PlayerUi::OnDestroy() {
+  // The stage manager may already be gone when the scene is torn down.
+  if (StageManager* stage = StageManager::Ins()) stage->StageChanged.RemoveOwner(this);
+}
 
 void PlayerUi::OnDungeon() {
   PlayerData* player = LivePlayer();
@@ -90,7 +96,7 @@ void PlayerUi::SetQuestBtn() {
   const bool locked = player && player->AscensionCount < ConstantData::OpenQuestAscensionCount;
   if (QuestLockObj) QuestLockObj->SetActive(locked);
   QuestBtn->onClick.Add([locked] {
-    SoundManagerStandIn::PlaySFX("se_button_2");
+    if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
     if (locked)
       DialogManager::Ins()->OpenCautionBar("desc_locked_quest");
     else

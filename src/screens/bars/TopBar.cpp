@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/StageManager.h"
+#include "battle/standins/BattleStandIns.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/PlayerData.h"
 #include "data/records/StageHub.h"
@@ -11,16 +13,18 @@
 #include "engine/ui/Text.h"
 #include "foundation/format/ExtensionMethods.h"
 #include "screens/bars/AutoLvUpBtn.h"
-#include "screens/standins/StageManagerStandIn.h"
 
 void TopBar::Setup() {
   // Re-running after a restart replaces this bar's handlers instead of adding more.
   Unsubscribe();
-  auto& stage = StageManagerStandIn::Ins();
-  stage.GoldChanged.Add(this, [this](double v) { SetGoldText(v); });
-  stage.SoulStoneChanged.Add(this, [this](double v) { SetSoulStoneText(v); });
-  stage.MagiciteChanged.Add(this, [this](double v) { SetMagiciteText(v); });
-  auto& buffs = PlayerBuffManagerStandIn::Ins();
+  if (StageManager* stage = StageManager::Ins()) {
+    stage->GoldChanged.Add(this, [this](double v) { SetGoldText(v); });
+    stage->SoulStoneChanged.Add(this, [this](double v) { SetSoulStoneText(v); });
+    stage->MagiciteChanged.Add(this, [this](double v) { SetMagiciteText(v); });
+  } else {
+    engine::Debug::LogWarning("TopBar: no stage manager to follow");
+  }
+  auto& buffs = PlayerBuffStandIn::Ins();
   buffs.GameSpeedBuffAdded.Add(this, [this](double t) { SetGameSpeed(t); });
   buffs.AutoSkillBuffAdded.Add(this, [this](double t) { SetAutoUseSkill(t); });
   buffs.GainGoldBuffAdded.Add(this, [this](double t) { SetGainGold(t); });
@@ -84,11 +88,13 @@ void TopBar::SetBuffTimer(const engine::Ref<engine::GameObject>& obj, const engi
 void TopBar::OnDisable() { Unsubscribe(); }
 
 void TopBar::Unsubscribe() {
-  auto& stage = StageManagerStandIn::Ins();
-  stage.GoldChanged.RemoveOwner(this);
-  stage.SoulStoneChanged.RemoveOwner(this);
-  stage.MagiciteChanged.RemoveOwner(this);
-  auto& buffs = PlayerBuffManagerStandIn::Ins();
+  // The stage manager may already be gone when the scene is torn down.
+  if (StageManager* stage = StageManager::Ins()) {
+    stage->GoldChanged.RemoveOwner(this);
+    stage->SoulStoneChanged.RemoveOwner(this);
+    stage->MagiciteChanged.RemoveOwner(this);
+  }
+  auto& buffs = PlayerBuffStandIn::Ins();
   buffs.GameSpeedBuffAdded.RemoveOwner(this);
   buffs.AutoSkillBuffAdded.RemoveOwner(this);
   buffs.GainGoldBuffAdded.RemoveOwner(this);

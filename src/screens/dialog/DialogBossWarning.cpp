@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "screens/standins/SoundManagerStandIn.h"
+#include "shell/sound/SoundManager.h"
 
 void DialogBossWarning::OpenDialog() {
   Show(true, false);
@@ -22,6 +22,6 @@ engine::Routine DialogBossWarning::Sequence() {
 engine::Routine DialogBossWarning::WarningSfxSeq() {
   for (int i = 0; i < 4; ++i) {
     co_await engine::WaitForSeconds{1};
-    SoundManagerStandIn::PlaySFX("BossWarning");
+    if (auto* sound = SoundManager::Ins()) sound->PlaySFX("BossWarning");
   }
 }

@@ -3,7 +3,7 @@
 #include "data/localisation/LanguageManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/standins/SoundManagerStandIn.h"
+#include "shell/sound/SoundManager.h"
 
 void DialogConfirmAndCancel::SetDialog(const std::string& title, const std::string& desc,
                                        std::function<void()> action) {
@@ -11,7 +11,7 @@ void DialogConfirmAndCancel::SetDialog(const std::string& title, const std::stri
   ConfirmBtn->onClick.RemoveAll();
   ConfirmBtn->onClick.Add([self = engine::Ref<DialogConfirmAndCancel>(this), action = std::move(action)] {
     if (action) action();
-    SoundManagerStandIn::PlaySFX("se_button_2");
+    if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
     if (self) self->CloseDialog(false);
   });
   Show(true, true);

@@ -1,5 +1,6 @@
 #include "screens/dialog/DialogController.h"
 
+#include "battle/standins/BattleStandIns.h"
 #include "data/localisation/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,8 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/dialog/BackkeyManager.h"
-#include "screens/standins/ServiceStandIns.h"
-#include "screens/standins/SoundManagerStandIn.h"
+#include "shell/sound/SoundManager.h"
 
 void DialogController::Show(bool enabledBackkey, bool stopTime) {
   if (stopTime) engine::Time::timeScale = 0;
@@ -22,7 +22,7 @@ void DialogController::Show(bool enabledBackkey, bool stopTime) {
     if (BackPanelBtn) {
       BackPanelBtn->onClick.RemoveAll();
       BackPanelBtn->onClick.Add([stopTime] {
-        SoundManagerStandIn::PlaySFX("se_button_2");
+        if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
         BackkeyManager::Ins()->UseBackkey(stopTime);
       });
     } else {
@@ -32,7 +32,7 @@ void DialogController::Show(bool enabledBackkey, bool stopTime) {
   if (CloseBtn) {
     CloseBtn->onClick.RemoveAll();
     CloseBtn->onClick.Add([self = engine::Ref<DialogController>(this), stopTime] {
-      SoundManagerStandIn::PlaySFX("se_button_2");
+      if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
       if (!self) return;
       self->SetCloseBtn();
       self->CloseDialog(stopTime);
@@ -48,6 +48,6 @@ void DialogController::CloseDialog(bool stopTime) {
   // Off the stack first, so that this dialog no longer counts as one that stops time.
   backkey->RemoveDialog(this);
   if (stopTime) backkey->RestoreGameSpeed();
-  if (backkey->OpenCount() == 0) BattleInputManagerStandIn::ClearPause();
+  if (backkey->OpenCount() == 0) BattleInputStandIn::isPause = false;
   engine::Destroy(gameObject());
 }

@@ -8,7 +8,6 @@ namespace {
 const bool kResetRegistered = [] {
   engine::StaticReset::Add([] {
     NotifyManagerStandIn::Handler = nullptr;
-    BattleInputManagerStandIn::Handler = nullptr;
     GamePlatformBinderStandIn::Handler = nullptr;
   });
   return true;
@@ -21,10 +20,6 @@ void NotifyManagerStandIn::CallNotify() {
     return;
   }
   engine::Debug::LogWarning("Local notifications are not connected: nothing was scheduled");
-}
-
-void BattleInputManagerStandIn::ClearPause() {
-  if (Handler) Handler();
 }
 
 void GamePlatformBinderStandIn::ShowAllLeaderboardUI() {

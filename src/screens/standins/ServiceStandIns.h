@@ -12,12 +12,6 @@ struct NotifyManagerStandIn {
   static void CallNotify();
 };
 
-// BattleInputManager's pause flag, cleared when the last open dialog closes. Unconnected: nothing.
-struct BattleInputManagerStandIn {
-  static inline std::function<void()> Handler;
-  static void ClearPause();
-};
-
 // GamePlatformBinder::ShowAllLeaderboardUI: the platform's own screen of all leaderboards (the
 // menu's rank button). Unconnected: logs that no leaderboard screen is available.
 struct GamePlatformBinderStandIn {
