@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/Slot.h"
+#include "battle/StageManager.h"
+#include "data/localisation/LanguageManager.h"
+#include "data/records/PlayerData.h"
+#include "data/stat/PlayerStat.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/device/Settings.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/MemorySaveStore.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/format/ExtensionMethods.h"
+#include "layouts/Layouts.h"
+#include "screens/bars/TopBar.h"
+#include "screens/dialog/BackkeyManager.h"
+#include "screens/dialog/DialogConfirmAndCancel.h"
+#include "services/Services.h"
+#include "services/fake/FakeAppUpdateService.h"
+#include "services/fake/FakeFallbackAdNetwork.h"
+#include "services/fake/FakeGamePlatform.h"
+#include "services/fake/FakeGameServices.h"
+#include "services/fake/FakeNotificationService.h"
+#include "services/fake/FakePartnerAdNetwork.h"
+#include "services/fake/FakePrimaryAdNetwork.h"
+#include "services/fake/FakeStore.h"
+#include "support/ui/UiDriver.h"
+
+namespace {
+
+// The whole game on the shipped data: every real layout, the title tapped through to "Main",
+// fake platform services, an in-memory save store and the game clock refused on the loopback.
+class GameRunTest : public ::testing::Test {
+ protected:
+  GameRunTest() : ui(eng) {
+    engine::Debug::SetEcho(false);
+    engine::Application::languageOverride = "en";
+    store = std::make_shared<engine::MemorySaveStore>();
+    engine::SaveStore::SetCurrent(store);
+    engine::GameSettings settings = engine::Settings::Current();
+    settings.timeSources = {"http://127.0.0.1:9/"};
+    engine::Settings::Set(settings);
+    services::Services::Install(std::static_pointer_cast<services::AppUpdateService>(
+        std::make_shared<services::FakeAppUpdateService>()));
+    services::Services::Install(std::static_pointer_cast<services::PrimaryAdNetwork>(
+        std::make_shared<services::FakePrimaryAdNetwork>()));
+    services::Services::Install(std::static_pointer_cast<services::FallbackAdNetwork>(
+        std::make_shared<services::FakeFallbackAdNetwork>()));
+    services::Services::Install(std::static_pointer_cast<services::PartnerAdNetwork>(
+        std::make_shared<services::FakePartnerAdNetwork>()));
+    services::Services::Install(
+        std::static_pointer_cast<services::StoreService>(std::make_shared<services::FakeStore>()));
+    services::Services::Install(std::static_pointer_cast<services::GamePlatformService>(
+        std::make_shared<services::FakeGamePlatform>()));
+    services::Services::Install(std::static_pointer_cast<services::GameServicesBackend>(
+        std::make_shared<services::FakeGameServices>()));
+    services::Services::Install(std::static_pointer_cast<services::NotificationService>(
+        std::make_shared<services::FakeNotificationService>()));
+    RegisterLayouts();
+  }
+  ~GameRunTest() override {
+    engine::Application::languageOverride.clear();
+    engine::Application::ResetQuit();
+    engine::Debug::SetEcho(true);
+  }
+
+  // From the title's first frame to "Main" with its records loaded, through the title's prompt.
+  void TapThroughTheTitle() {
+    ASSERT_EQ(engine::SceneManager::NameOfBuildIndex(0), "Title");
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(eng.RunUntil([] { return UiDriver::TryFind("Ui Canvas/TouchToStartText")->activeInHierarchy(); }, 20));
+    ui.Click("Ui Canvas/BackPanelBtn");
+    ASSERT_TRUE(eng.RunUntil(
+        [] { return StageManager::Ins() && StageManager::Ins()->PlayerData.IsLoaded() && engine::FindObjectOfType<TopBar>(); },
+        20));
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Main");
+  }
+
+  static StageManager& Stage() { return *StageManager::Ins(); }
+  static TopBar& Bar() { return *engine::FindObjectOfType<TopBar>(); }
+  static float GameSpeed() { return Stage().PlayerStat.GameSpd; }
+
+  engine::Engine eng;
+  UiDriver ui;
+  std::shared_ptr<engine::MemorySaveStore> store;
+};
+
+TEST_F(GameRunTest, FromTheTitleTheBarsFollowTheBattleTheBackKeyStopsTimeAndALevelUpSaves) {
+  TapThroughTheTitle();
+
+  // Minutes of play: the top bar shows the live gold and the stage of each set-up.
+  int stagesSeen = 0;
+  int lastStage = 0;
+  for (int second = 0; second < 180; ++second) {
+    eng.RunFor(1.0 / engine::Time::timeScale);
+    EXPECT_EQ(Bar().GoldText->text, ExtensionMethods::ToCurrencyString(Stage().PlayerData.Gold)) << second;
+    if (Stage().cStageSequence.IsRunning() && Stage().PlayerData.Stage != lastStage) {
+      lastStage = Stage().PlayerData.Stage;
+      ++stagesSeen;
+      EXPECT_EQ(Bar().StageText->text, LanguageManager::Ins()->SetString("Stage") + " " + std::to_string(lastStage));
+    }
+  }
+  EXPECT_GT(Stage().PlayerData.Stage, 1);
+  EXPECT_GT(stagesSeen, 1);
+
+  // The back key asks whether to quit and stops time; a second press closes it and the game
+  // speed comes back.
+  ASSERT_GT(engine::Time::timeScale, 0);
+  ui.Back();
+  eng.Step();
+  auto* confirm = engine::FindObjectOfType<DialogConfirmAndCancel>();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->Title->text, LanguageManager::Ins()->SetString("QuitGame"));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+  EXPECT_TRUE(BackkeyManager::Ins()->IsTimeStopped());
+  ui.Back();
+  eng.Step();
+  EXPECT_EQ(engine::FindObjectOfType<DialogConfirmAndCancel>(), nullptr);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, GameSpeed());
+  EXPECT_FALSE(engine::Application::quitRequested());
+
+  // A level-up tap with enough gold raises the slot's level and stores it.
+  Stage().ChangeGold(1e9);
+  eng.Step();
+  const int before = Stage().PlayerData.Slots[0]->Lv;
+  ui.Click("Ui Canvas/Slots/Slot1/LvUpBtn");
+  EXPECT_EQ(Stage().PlayerData.Slots[0]->Lv, before + 1);
+  EXPECT_EQ(store->Load(PlayerData::kSaveKey).value()["Slots"][0]["Lv"].get<int>(), before + 1);
+  EXPECT_EQ(Bar().GoldText->text, ExtensionMethods::ToCurrencyString(Stage().PlayerData.Gold));
+
+  for (const auto& e : engine::Debug::Captured())
+    EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+}
+
+}  // namespace
