@@ -237,7 +237,12 @@ void EnemyBase::LeaveList() {
   std::erase_if(Enemies, [this](const engine::Ref<EnemyBase>& e) { return e.RawUnchecked() == this; });
 }
 
+void EnemyBase::OnEnable() {
+  if (HpText) HpText->gameObject()->SetActive(true);
+}
+
 void EnemyBase::OnDisable() {
+  if (HpText) HpText->gameObject()->SetActive(false);
   LeaveList();
   ObjectPooler::ReturnToPool(gameObject());
 }

@@ -59,6 +59,7 @@ class EnemyBase : public engine::Behaviour {
   void Destroy();
 
   void OnTriggerEnter2D(engine::Collider2D* other) override;
+  void OnEnable() override;
   void OnDisable() override;
 
   // The attribute rule: ignored by an immunity, doubled against the colour it beats.

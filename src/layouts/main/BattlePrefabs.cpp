@@ -5,6 +5,7 @@
 #include "battle/BattleLayers.h"
 #include "battle/CharacterAnchor.h"
 #include "battle/EnemyBase.h"
+#include "battle/EnemyHpLabel.h"
 #include "battle/EnemySpawner.h"
 #include "battle/EnemySpriteController.h"
 #include "battle/HeroBase.h"
@@ -111,16 +112,16 @@ GameObject* BuildEnemy(Transform* parent, Shape shape) {
   for (auto* r : {bg, model, frame}) r->transform()->set_localScale({kSpriteToUnit, kSpriteToUnit, 1});
   model->transform()->set_localScale({0.8f * kSpriteToUnit, 0.8f * kSpriteToUnit, 1});
 
-  auto* hpCanvasObj = engine::GameObject::CreateUI("HpCanvas", root->transform());
-  auto* hpCanvas = hpCanvasObj->AddComponent<engine::Canvas>();
-  hpCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
-  hpCanvas->sortingOrder = 20;
-  hpCanvasObj->rectTransform()->set_sizeDelta({200, 50});
-  hpCanvasObj->transform()->set_localPosition({0, 0.7f, 0});
-  hpCanvasObj->transform()->set_localScale({0.006f, 0.006f, 1});
-  auto* hpTextObj = Stretch("HpText", hpCanvasObj->transform());
-  auto* hpText = AddText(hpTextObj, "", 40);
-  hpText->raycastTarget = false;
+  // The label lives on the scene's shared hit-point canvas and follows the body.
+  engine::Text* hpText = nullptr;
+  if (GameObject* hpCanvas = GameObject::Find(BattlePrefabs::kEnemyHpCanvas)) {
+    auto* label = UiNode("HpText", hpCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {200, 50});
+    label->transform()->set_localScale({0.006f, 0.006f, 1});
+    hpText = AddText(label, "", 40);
+    hpText->raycastTarget = false;
+    auto* follow = label->AddComponent<EnemyHpLabel>();
+    follow->target = root->transform();
+  }
 
   auto* sprites = root->AddComponent<EnemySpriteController>();
   sprites->Model = model;

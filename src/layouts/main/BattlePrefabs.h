@@ -10,6 +10,8 @@
 struct BattlePrefabs {
   static constexpr const char* kDeployHeroIcon = "Prefabs/Icons/DeployHeroIcon";
   static constexpr const char* kPooledStandIn = "Prefabs/Battle/PooledStandIn";
+  // The scene's world-space canvas that holds every enemy's hit-point label.
+  static constexpr const char* kEnemyHpCanvas = "EnemyHpCanvas";
   // Canvas units from the slot's bottom edge to the hero icon's centre.
   static constexpr float kHeroCentreInSlot = 200;
 

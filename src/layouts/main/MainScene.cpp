@@ -214,6 +214,12 @@ void BuildMainScene() {
   BattleLayers::SetCollisionMatrix();
   BattlePrefabs::RegisterTablePrefabs();
   engine::Camera* camera = BuildCamera();
+  // Before the pooler: the enemy templates put their labels on it.
+  auto* hpCanvas = GameObject::CreateUI(BattlePrefabs::kEnemyHpCanvas);
+  auto* hpCanvasComponent = hpCanvas->AddComponent<engine::Canvas>();
+  hpCanvasComponent->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  hpCanvasComponent->sortingOrder = 20;
+  hpCanvas->rectTransform()->set_sizeDelta({0, 0});
   GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>()->pools = MainPools();
   auto* stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
   BuildField(stage);
