@@ -127,11 +127,13 @@ TEST_F(GameRunTest, FromTheTitleTheBarsFollowTheBattleTheBackKeyStopsTimeAndALev
   EXPECT_FLOAT_EQ(engine::Time::timeScale, GameSpeed());
   EXPECT_FALSE(engine::Application::quitRequested());
 
-  // A level-up tap with enough gold raises the slot's level and stores it.
+  // A level-up tap with enough gold raises the slot's level and stores it (the buttons are off
+  // while a lose sequence runs).
+  const std::string lvUpBtn = "Ui Canvas/Slots/Slot1/LvUpBtn";
   Stage().ChangeGold(1e9);
-  eng.Step();
+  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::Interactable(lvUpBtn); }, 30));
   const int before = Stage().PlayerData.Slots[0]->Lv;
-  ui.Click("Ui Canvas/Slots/Slot1/LvUpBtn");
+  ui.Click(lvUpBtn);
   EXPECT_EQ(Stage().PlayerData.Slots[0]->Lv, before + 1);
   EXPECT_EQ(store->Load(PlayerData::kSaveKey).value()["Slots"][0]["Lv"].get<int>(), before + 1);
   EXPECT_EQ(Bar().GoldText->text, ExtensionMethods::ToCurrencyString(Stage().PlayerData.Gold));
