@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "screens/dialog/DialogCautionBar.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
-#include "screens/standins/ServiceStandIns.h"
+#include "services/Services.h"
+#include "services/fake/FakeNotificationService.h"
+#include "shell/notify/NotifyManager.h"
 
 using engine::Time;
 
@@ -113,10 +115,21 @@ TEST_F(DialogStackTest, ConfirmingTheQuitSchedulesNotificationsSavesAndQuitsBefo
     int saves = -1;
     int sounds = -1;
   } atNotify;
-  NotifyManagerStandIn::Handler = [&] {
+  // The notification manager of "Main" cancels the pending set first; that call is watched.
+  struct WatchedNotifications : services::FakeNotificationService {
+    std::function<void()> onCancelAll;
+    void CancelAll() override {
+      if (onCancelAll) onCancelAll();
+      FakeNotificationService::CancelAll();
+    }
+  };
+  auto notifications = std::make_shared<WatchedNotifications>();
+  notifications->onCancelAll = [&] {
     atNotify.saves = store->saveCount();
     atNotify.sounds = PlayedCount("se_button_2");
   };
+  services::Services::Install(std::static_pointer_cast<services::NotificationService>(notifications));
+  engine::GameObject::Create("NotifyManager")->AddComponent<NotifyManager>();
   hub.player.Gold = 777;
   Backkey().UseBackkey(true);
   eng.Step();

@@ -7,7 +7,8 @@
 #include "screens/bars/PlayerMenu.h"
 #include "screens/bars/PlayerUi.h"
 #include "screens/dialog/DialogCautionBar.h"
-#include "screens/standins/ServiceStandIns.h"
+#include "services/Services.h"
+#include "services/fake/FakeGamePlatform.h"
 
 using engine::Time;
 
@@ -177,8 +178,8 @@ TEST_F(PlayerUiTest, TappingMenuWhileItOpensStopsTheOpeningAndCloses) {
 }
 
 TEST_F(PlayerUiTest, MenuButtonsOpenTheirScreensAndRankIsSilent) {
-  int leaderboards = 0;
-  GamePlatformBinderStandIn::Handler = [&] { ++leaderboards; };
+  auto platform = std::make_shared<services::FakeGamePlatform>();
+  services::Services::Install(std::static_pointer_cast<services::GamePlatformService>(platform));
   Time::timeScale = 1;
   StartBars();
   EXPECT_EQ(UiDriver::Text("Ui Canvas/PlayerMenu/SettingBtn/SettingBtnText"), "Settings");
@@ -189,7 +190,7 @@ TEST_F(PlayerUiTest, MenuButtonsOpenTheirScreensAndRankIsSilent) {
   engine::AudioSystem::ClearPlayedSounds();
 
   ui.Click("Ui Canvas/PlayerMenu/RankBtn");
-  EXPECT_EQ(leaderboards, 1);
+  EXPECT_EQ(platform->log.Count("ShowLeaderboardUI"), 1);
   EXPECT_EQ(PlayedCount("se_button_2"), 0);
   ui.Click("Ui Canvas/PlayerMenu/SettingBtn");
   EXPECT_EQ(PlayedCount("se_button_2"), 1);

@@ -5,7 +5,6 @@
 #include "ShellTestKit.h"
 #include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
-#include "screens/standins/ServiceStandIns.h"
 #include "shell/platform/GamePlatformBinder.h"
 #include "shell/platform/GamePlatformIds.h"
 
@@ -104,7 +103,7 @@ TEST(Platform, TheRankButtonOpensThePlatformsLeaderboards) {
   ShellRun run;
   run.StartTitle();
   run.Step();
-  GamePlatformBinderStandIn::ShowAllLeaderboardUI();
+  GamePlatformBinder::Inst().ShowAllLeaderboardUI();
   EXPECT_EQ(run.platform->log.Count("ShowLeaderboardUI"), 1);
 }
 

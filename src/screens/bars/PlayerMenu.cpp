@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/dialog/DialogManager.h"
-#include "screens/standins/ServiceStandIns.h"
+#include "shell/platform/GamePlatformBinder.h"
 #include "shell/sound/SoundManager.h"
 
 void PlayerMenu::Start() {
@@ -22,7 +22,7 @@ void PlayerMenu::Start() {
   if (RankBtnText) RankBtnText->text = lang->SetString("Rank");
   if (RankBtn) {
     RankBtn->onClick.RemoveAll();
-    RankBtn->onClick.Add([] { GamePlatformBinderStandIn::ShowAllLeaderboardUI(); });
+    RankBtn->onClick.Add([] { GamePlatformBinder::Inst().ShowAllLeaderboardUI(); });
   }
   if (AttendanceBtnText) AttendanceBtnText->text = lang->SetString("Attendance");
   if (AttendanceBtn) {

@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "screens/dialog/DialogController.h"
 #include "screens/dialog/DialogManager.h"
-#include "screens/standins/ServiceStandIns.h"
+#include "shell/notify/NotifyManager.h"
 
 void BackkeyManager::ClearDialog() { OpenedDialogList.clear(); }
 
@@ -58,7 +58,10 @@ void BackkeyManager::RestoreGameSpeed() {
 void BackkeyManager::OnDisable() { ClearDialog(); }
 
 void BackkeyManager::QuitGame() {
-  NotifyManagerStandIn::CallNotify();
+  if (NotifyManager* notify = NotifyManager::Ins())
+    notify->CallNotify();
+  else
+    engine::Debug::LogWarning("No notification manager in this scene: nothing was scheduled");
   auto* hub = StageHub::Current();
   if (PlayerData* player = hub ? hub->LivePlayerData() : nullptr)
     player->Save();

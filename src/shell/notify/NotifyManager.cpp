@@ -7,7 +7,6 @@
 #include "data/stat/PlayerStat.h"
 #include "data/tables/CsvData.h"
 #include "engine/log/Debug.h"
-#include "screens/standins/ServiceStandIns.h"
 #include "services/Services.h"
 
 namespace {
@@ -36,16 +35,6 @@ void Send(double delaySeconds, const char* titleKey, const char* textKey) {
                                                       services::NotificationIcon::Star);
 }
 }  // namespace
-
-void NotifyManager::Awake() {
-  SceneSingleton::Awake();
-  NotifyManagerStandIn::Handler = [] {
-    if (auto* manager = Ins())
-      manager->CallNotify();
-    else
-      engine::Debug::LogWarning("NotifyManager: no notification manager in this scene; nothing was scheduled");
-  };
-}
 
 void NotifyManager::OnApplicationPause(bool paused) {
   if (paused) CallNotify();

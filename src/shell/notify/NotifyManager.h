@@ -11,8 +11,6 @@ class NotifyManager : public SceneSingleton<NotifyManager> {
   // Without loaded records (the main scene has not started) the pending set is left as it is.
   void CallNotify();
 
-  // Also connects the back key's quit confirmation to the live manager.
-  void Awake() override;
   void OnApplicationPause(bool paused) override;
 
  private:

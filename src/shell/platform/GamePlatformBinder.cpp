@@ -2,7 +2,6 @@
 
 #include "data/records/StageHub.h"
 #include "engine/log/Debug.h"
-#include "screens/standins/ServiceStandIns.h"
 #include "services/Services.h"
 #include "shell/platform/GamePlatformIds.h"
 
@@ -39,7 +38,6 @@ void GamePlatformBinder::LoadCustomLeaderboardArray(const std::string& leaderboa
 }
 
 void GamePlatformBinder::Connect() {
-  GamePlatformBinderStandIn::Handler = [] { Inst().ShowAllLeaderboardUI(); };
   RecordHooks::ReportLeaderboard = [](const std::string& board, long score) {
     if (board == "TopStage")
       Inst().ReportLeaderboard(GamePlatformIds::leaderboard_top_stage(), score);
