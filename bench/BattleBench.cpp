@@ -83,11 +83,21 @@ void BM_BattleFrame(benchmark::State& state) {
   stage->Hp = 1 << 30;
   // Let the volleys fill the field before measuring.
   eng.RunFor(3);
-  for (auto _ : state) eng.Step();
+  // Live counts are averaged over the measured frames, counted outside the timing.
+  double enemies = 0, projectiles = 0, routines = 0;
+  for (auto _ : state) {
+    eng.Step();
+    state.PauseTiming();
+    enemies += static_cast<double>(EnemyBase::Enemies.size());
+    projectiles += FlyingProjectiles();
+    routines += static_cast<double>(engine::CoroutineRunner::RunningCount());
+    state.ResumeTiming();
+  }
+  const double frames = static_cast<double>(state.iterations());
   state.counters["heroes"] = static_cast<double>(HeroBase::Heroes.size());
-  state.counters["enemies"] = static_cast<double>(EnemyBase::Enemies.size());
-  state.counters["projectiles"] = FlyingProjectiles();
-  state.counters["routines"] = static_cast<double>(engine::CoroutineRunner::RunningCount());
+  state.counters["enemies"] = enemies / frames;
+  state.counters["projectiles"] = projectiles / frames;
+  state.counters["routines"] = routines / frames;
   engine::SaveStore::SetCurrent(nullptr);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(5)->ReportAggregatesOnly(true);

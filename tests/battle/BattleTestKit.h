@@ -43,7 +43,11 @@ class BattleTest : public ::testing::Test {
     RegisterLayouts();
     engine::Debug::ClearCapture();
   }
-  ~BattleTest() override { engine::Debug::SetEcho(true); }
+  // The errors a test provoked on purpose must not reach the next test's log checks.
+  ~BattleTest() override {
+    engine::Debug::ClearCapture();
+    engine::Debug::SetEcho(true);
+  }
 
   static engine::EngineConfig Config() {
     engine::EngineConfig c;

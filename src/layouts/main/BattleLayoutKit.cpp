@@ -51,7 +51,7 @@ engine::SpriteRenderer* WorldSprite(const std::string& name, engine::Transform* 
                                     int sortingOrder) {
   auto* go = engine::GameObject::Create(name, parent);
   auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = engine::SpriteAtlas::Get("Sprites/Characters")->GetSprite(sprite);
+  if (!sprite.empty()) renderer->sprite = engine::SpriteAtlas::Get("Sprites/Characters")->GetSprite(sprite);
   renderer->sortingOrder = sortingOrder;
   return renderer;
 }

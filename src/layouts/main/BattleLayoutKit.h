@@ -25,7 +25,8 @@ engine::GameObject* Stretch(const std::string& name, engine::Transform* parent);
 engine::Image* AddImage(engine::GameObject* go, const std::string& sprite, engine::Color color = engine::Color::white());
 engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontSize,
                       engine::Color color = engine::Color::white());
-// A world object with a sprite renderer; sprites of "Sprites/Characters".
+// A world object with a sprite renderer; sprites of "Sprites/Characters" (an empty name leaves
+// it without one until code sets it).
 engine::SpriteRenderer* WorldSprite(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                     int sortingOrder);
 // A generated picture covering size world units (for bars and backgrounds).
