@@ -60,7 +60,7 @@ void Slot::SetButtonListeners() {
     PowerUpBtn->onClick.RemoveAll();
     PowerUpBtn->onClick.Add([this] {
       if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
-      DialogManager::Ins()->OpenSlotPowerUp(data);
+      if (auto* dialogs = DialogManager::Ins()) dialogs->OpenSlotPowerUp(data);
     });
   }
 }

@@ -33,8 +33,8 @@ void StageManager::Awake() {
 void StageManager::Start() {
   HeroBase::Heroes.clear();
   EnemyBase::Enemies.clear();
-  BackkeyManager::Ins()->ClearDialog();
-  DialogManager::Ins()->SetDialogTransform();
+  if (auto* backkey = BackkeyManager::Ins()) backkey->ClearDialog();
+  if (auto* dialogs = DialogManager::Ins()) dialogs->SetDialogTransform();
   // The title scene places the ad manager; a main scene built on its own has none.
   if (PrimaryAdsManager* ads = PrimaryAdsManager::Ins()) ads->Setup();
   TutorialStandIn::InitTutorial();
@@ -47,7 +47,7 @@ void StageManager::Start() {
   DungeonData.Load();
   PlayerStat = ::PlayerStat();
   PlayerStat.InitValues();
-  BackkeyManager::Ins()->RestoreGameSpeed();
+  if (auto* backkey = BackkeyManager::Ins()) backkey->RestoreGameSpeed();
   Load();
   PlayerData.IncAppCount();
 }

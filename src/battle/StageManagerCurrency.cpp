@@ -50,17 +50,18 @@ Routine StageManager::OpenOfflineReward(bool isFirstPlay) {
   co_await WaitForSeconds{5};
   if (PrimaryAdsManager* ads = PrimaryAdsManager::Ins(); ads && !ads->isOfflineAdLoaded)
     ads->LoadAd(AdType::OfflineReward);
-  DialogManager::Ins()->OpenOfflineReward();
+  if (auto* dialogs = DialogManager::Ins()) dialogs->OpenOfflineReward();
   if (GameManager* game = GameManager::Ins()) game->OpenedOfflineReward = true;
 }
 
 void StageManager::OpenAttendance() {
   if (PlayerData.CheckLv == 1 && PlayerData.CheckCount == 0) {
-    DialogManager::Ins()->OpenAttendance();
+    if (auto* dialogs = DialogManager::Ins()) dialogs->OpenAttendance();
     return;
   }
   const double seconds = TimeManager::Now() - PlayerData.CheckStartTime;
-  if (seconds >= ConstantData::CheckClaimPossibleSec) DialogManager::Ins()->OpenAttendance();
+  if (seconds < ConstantData::CheckClaimPossibleSec) return;
+  if (auto* dialogs = DialogManager::Ins()) dialogs->OpenAttendance();
 }
 
 double StageManager::AscensionReward(bool isAdAscension) const {

@@ -82,7 +82,7 @@ void StageManager::ChangeBackground(const StageChart& row) {
 }
 
 Routine StageManager::BossSequence() {
-  DialogManager::Ins()->OpenBossWarning();
+  if (auto* dialogs = DialogManager::Ins()) dialogs->OpenBossWarning();
   co_await WaitForSeconds{4};
 }
 

@@ -65,6 +65,7 @@ class GameRunTest : public ::testing::Test {
     services::Services::Install(std::static_pointer_cast<services::NotificationService>(
         std::make_shared<services::FakeNotificationService>()));
     RegisterLayouts();
+    engine::Debug::ClearCapture();
   }
   ~GameRunTest() override {
     engine::Application::languageOverride.clear();
@@ -127,14 +128,22 @@ TEST_F(GameRunTest, FromTheTitleTheBarsFollowTheBattleTheBackKeyStopsTimeAndALev
   EXPECT_FLOAT_EQ(engine::Time::timeScale, GameSpeed());
   EXPECT_FALSE(engine::Application::quitRequested());
 
-  // A level-up tap with enough gold raises the slot's level and stores it (the buttons are off
-  // while a lose sequence runs).
+  // A level-up tap with enough gold raises the slot's level and stores it. The buttons are off
+  // while a lose sequence runs, and one may start between the press and the release: then the
+  // tap is made again once they are back.
   const std::string lvUpBtn = "Ui Canvas/Slots/Slot1/LvUpBtn";
   Stage().ChangeGold(1e9);
-  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::Interactable(lvUpBtn); }, 30));
-  const int before = Stage().PlayerData.Slots[0]->Lv;
-  ui.Click(lvUpBtn);
-  EXPECT_EQ(Stage().PlayerData.Slots[0]->Lv, before + 1);
+  int before = 0;
+  bool raised = false;
+  for (int attempt = 0; attempt < 3 && !raised; ++attempt) {
+    ASSERT_TRUE(eng.RunUntil(
+        [&] { return UiDriver::Interactable(lvUpBtn) && UiDriver::ReceivesPointerAt(lvUpBtn); }, 30));
+    before = Stage().PlayerData.Slots[0]->Lv;
+    ui.Click(lvUpBtn);
+    raised = Stage().PlayerData.Slots[0]->Lv == before + 1;
+    if (!raised && !Stage().cLoseSeq.valid()) ADD_FAILURE() << "tap " << attempt << " raised nothing";
+  }
+  ASSERT_TRUE(raised);
   EXPECT_EQ(store->Load(PlayerData::kSaveKey).value()["Slots"][0]["Lv"].get<int>(), before + 1);
   EXPECT_EQ(Bar().GoldText->text, ExtensionMethods::ToCurrencyString(Stage().PlayerData.Gold));
 

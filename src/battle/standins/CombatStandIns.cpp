@@ -9,7 +9,7 @@ void SEManagerStandIn::Apply() {
   StageManager* stage = StageManager::Ins();
   if (!stage) return;
   stage->PlayerStat.InitValues();
-  BackkeyManager::Ins()->RestoreGameSpeed();
+  if (auto* backkey = BackkeyManager::Ins()) backkey->RestoreGameSpeed();
   for (const auto& ref : std::vector(HeroBase::Heroes)) {
     HeroBase* hero = ref.Get();
     if (!hero || !hero->Data) continue;
