@@ -163,7 +163,7 @@ TEST(DateTimeTest, ParsesTheThreeHttpDateForms) {
   };
   const Case cases[] = {
       {"IMF fixdate", "Sun, 27 Dec 2026 14:38:34 GMT", Utc(2026, 12, 27, 14, 38, 34)},
-      {"spec example", "Tue, 05 Mar 2024 10:00:00 GMT", Utc(2024, 3, 5, 10, 0, 0)},
+      {"a Tuesday in March", "Tue, 05 Mar 2024 10:00:00 GMT", Utc(2024, 3, 5, 10, 0, 0)},
       {"single-digit day and spaces", "  Tue,  5 Mar 2024 10:00:00 GMT  ", Utc(2024, 3, 5, 10, 0, 0)},
       {"UTC zone, lower case", "tue, 05 mar 2024 10:00:00 utc", Utc(2024, 3, 5, 10, 0, 0)},
       {"obsolete long form", "Sunday, 06-Nov-94 08:49:37 GMT", Utc(1994, 11, 6, 8, 49, 37)},
