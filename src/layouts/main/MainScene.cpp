@@ -187,6 +187,7 @@ void BuildBattleUi(Transform* canvas, StageManager* stage) {
   auto* seq = banner->AddComponent<NextStageSequence>();
   seq->ObjRect = banner->rectTransform();
   seq->StageText = AddText(bannerText, "", 64);
+  stage->NextStageSeq = seq;
 }
 
 void BuildPanels(Transform* canvas, StageManager* stage) {
