@@ -272,3 +272,20 @@ TEST_F(EnemyTest, ASummonedEnemyLandsBesideAndAboveThePointAtTheCurrentStage) {
   EXPECT_EQ(EnemySpawner::Ins()->SpawnSummonEnemy("no_such_enemy", 0, 0), nullptr);
   EXPECT_TRUE(engine::Debug::CapturedContains("no_such_enemy"));
 }
+
+TEST_F(EnemyTest, TheGoldGainBuffMultipliesTheKillGold) {
+  struct Case {
+    float gainGold;
+  } cases[] = {{1}, {ConstantData::BuffGainGoldRate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gainGold);
+    Stage().PlayerStat.GainGold = c.gainGold;
+    EnemyBase* e = PlaceEnemy("e_weak", {0, 5}, 12);
+    std::vector<double> paid;
+    const auto id = Stage().GoldChanged.Add([&](double v) { paid.push_back(v); });
+    e->TakeDmg(e->Stat.MaxHp, Attr::None, false, 0);
+    eng.RunFor(2);
+    EXPECT_EQ(paid, std::vector<double>{e->Stat.Gold * c.gainGold});
+    Stage().GoldChanged.Remove(id);
+  }
+}
