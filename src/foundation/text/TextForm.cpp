@@ -304,14 +304,14 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArg> 
     const std::string_view inner = format.substr(i + 1, close - i - 1);
     const size_t colon = inner.find(':');
     const std::string_view head = inner.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1);
+    const std::string_view formatPart = colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1);
     const size_t comma = head.find(',');
     const std::string_view idxText = head.substr(0, comma);
     size_t index = 0;
     auto r = std::from_chars(idxText.data(), idxText.data() + idxText.size(), index);
     if (idxText.empty() || r.ec != std::errc() || r.ptr != idxText.data() + idxText.size()) throw bad();
     if (index >= args.size()) throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-    std::string text = args[index].Format(spec);
+    std::string text = args[index].Format(formatPart);
     if (comma != std::string_view::npos) {
       int align = 0;
       std::string_view at = head.substr(comma + 1);
