@@ -8,8 +8,10 @@
 #include "battle/EnemySpriteController.h"
 #include "battle/PlayerLine.h"
 #include "battle/StageManager.h"
-#include "battle/standins/BattleStandIns.h"
-#include "battle/standins/CombatStandIns.h"
+#include "battle/enemyskills/EnemyBuffController.h"
+#include "battle/enemyskills/EnemySkillController.h"
+#include "battle/ports/CombatPorts.h"
+#include "battle/supplies/DropManager.h"
 #include "data/constants/ConstantData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -55,7 +57,13 @@ void EnemyBase::Setup(const EnemyChart& row, int stageNo, bool boss) {
   if (col) col->set_enabled(true);
   if (!SpriteCon) SpriteCon = GetComponent<EnemySpriteController>();
   if (SpriteCon) SpriteCon->Setup(this, row);
-  EnemySkillStandIn::Setup(this, row);
+  if (!SkillCon) SkillCon = GetComponent<EnemySkillController>();
+  if (SkillCon) SkillCon->Setup(this, row);
+  if (!BuffCon) BuffCon = GetComponent<EnemyBuffController>();
+  if (BuffCon) {
+    BuffCon->me = this;
+    BuffCon->Buffs.clear();
+  }
   cHit = {};
   if (Rb) Rb->set_mass(row.Weight);
   Move();
@@ -124,7 +132,9 @@ void EnemyBase::TakeHeal(float value) {
   if (Stat.CurHp + n >= Stat.MaxHp) n = Stat.MaxHp - Stat.CurHp;
   Stat.CurHp += n;
   SetHp();
-  if (n > 0) FloatingTextStandIn::ShowHeal(ExtensionMethods::ToCurrencyString(n), transform()->position());
+  if (n > 0)
+    if (DamageNumbers* numbers = DamageNumbers::Current())
+      numbers->ShowHeal(transform()->position(), ExtensionMethods::ToCurrencyString(n));
 }
 
 void EnemyBase::Push(float value, float time) {
@@ -192,12 +202,13 @@ Routine EnemyBase::DieSequence() {
     Rb->set_mass(100);
     Rb->set_velocity({0, 0});
   }
-  EnemySkillStandIn::UseDieSkill(this);
+  if (SkillCon) SkillCon->UseDieSkill();
   LeaveList();
   if (SpriteCon) SpriteCon->Die();
   co_await WaitForSeconds{0.5};
   const engine::Vector3 at = transform()->position();
-  DropStandIn::DropGold(at.x, at.y, static_cast<int>(isBoss ? chart.Gold * 0.5 : chart.Gold / 5));
+  DropManager* drops = DropManager::Ins();
+  if (drops) drops->DropGold(at.x, at.y, static_cast<int>(isBoss ? chart.Gold * 0.5 : chart.Gold / 5));
   StageManager* stage = StageManager::Ins();
   engine::Coroutine killGold;
   // The gold-gain buff multiplies the kill gold (1 while it is off).
@@ -208,7 +219,7 @@ Routine EnemyBase::DieSequence() {
                                            : ConstantData::NormalEnemyDropSoulStoneMaxCount);
   const int count = engine::Random::Range(1, most + 1);
   if (roll <= rate && stage) {
-    DropStandIn::DropSoulStone(at.x, at.y, count);
+    if (drops) drops->DropSoulStone(at.x, at.y, count);
     stage->ChangeSoulStone(count);
   }
   if (col) col->set_enabled(false);

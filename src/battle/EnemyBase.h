@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
+class EnemyBuffController;
+class EnemySkillController;
 class EnemySpriteController;
 namespace engine {
 class Collider2D;
@@ -28,6 +30,8 @@ class EnemyBase : public engine::Behaviour {
   engine::Ref<engine::GameObject> Model;
   engine::Ref<engine::Rigidbody2D> Rb;
   engine::Ref<EnemySpriteController> SpriteCon;
+  engine::Ref<EnemySkillController> SkillCon;
+  engine::Ref<EnemyBuffController> BuffCon;
   engine::Ref<engine::Collider2D> col;
   engine::Coroutine cMove;
   engine::Coroutine cPush;

@@ -7,9 +7,9 @@
 #include "battle/EnemyBase.h"
 #include "battle/HeroTween.h"
 #include "battle/HeroUi.h"
-#include "battle/standins/BattleStandIns.h"
-#include "combat/AttackController.h"
-#include "combat/AttackRange.h"
+#include "battle/ports/HeroAttack.h"
+#include "battle/skills/BuffController.h"
+#include "battle/skills/SkillController.h"
 #include "data/records/PlayerRecords.h"
 #include "data/records/SlotData.h"
 #include "engine/core/GameObject.h"
@@ -27,13 +27,15 @@ void HeroBase::Init(HeroData* heroData, SlotData* slotData) {
   Data = heroData;
   Stat = HeroStat();
   Stat.InitData(heroData, slotData ? slotData->Lv : 1);
-  Range = GetComponent<AttackRange>();
+  Range = GetComponent<HeroTargeting>();
   Ui = GetComponent<HeroUi>();
   if (Ui) Ui->SetUp(heroData);
-  AttackCon = GetComponent<AttackController>();
+  AttackCon = GetComponent<HeroAttack>();
   if (AttackCon) AttackCon->Init(this, slotData);
-  SkillCon = GetComponent<SkillStandIn>();
+  SkillCon = GetComponent<SkillController>();
   if (SkillCon) SkillCon->Init(this, heroData);
+  BuffCon = GetComponent<BuffController>();
+  if (BuffCon) BuffCon->me = this;
   Tween = GetComponent<HeroTween>();
   if (Tween) Tween->SetTween();
   if (!Anchor) Anchor = GetComponent<CharacterAnchor>();
@@ -74,7 +76,7 @@ void HeroBase::Lose() {
 }
 
 void HeroBase::Destroy() {
-  if (Data && SkillCon) Data->CurCT = std::max(SkillCon->CoolTime, 0.0f);
+  if (Data && SkillCon) Data->CurCT = std::max(SkillCon->Skill.CoolTime, 0.0f);
   if (Tween) Tween->Stop();
   Stop();
   std::erase_if(Heroes, [this](const engine::Ref<HeroBase>& h) { return h.RawUnchecked() == this; });

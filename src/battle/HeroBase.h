@@ -6,20 +6,23 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
-class AttackController;
-class AttackRange;
+class BuffController;
 class CharacterAnchor;
+class HeroAttack;
 class HeroData;
+class HeroTargeting;
 class HeroTween;
 class HeroUi;
-class SkillStandIn;
+class SkillController;
 class SlotData;
 namespace engine {
 class Transform;
 }
 
 // A hero deployed in a wall slot: its record, its stat sheet, and the components that attack,
-// search targets, cast, lunge and show the portrait. Every live hero is in Heroes.
+// search targets, cast, take buffs, lunge and show the portrait. The hero prefab carries the
+// attack and the target search; the hero only starts and stops them. Every live hero is in
+// Heroes.
 class HeroBase : public engine::Behaviour {
  public:
   // The live heroes in order of deployment; cleared when the main scene starts.
@@ -27,9 +30,10 @@ class HeroBase : public engine::Behaviour {
 
   HeroStat Stat;
   engine::Ref<HeroUi> Ui;
-  engine::Ref<AttackController> AttackCon;
-  engine::Ref<SkillStandIn> SkillCon;
-  engine::Ref<AttackRange> Range;
+  engine::Ref<HeroAttack> AttackCon;
+  engine::Ref<SkillController> SkillCon;
+  engine::Ref<BuffController> BuffCon;
+  engine::Ref<HeroTargeting> Range;
   engine::Ref<HeroTween> Tween;
   engine::Ref<CharacterAnchor> Anchor;
   engine::Ref<engine::Transform> ProjectileAnchor;  // where projectiles start (layout)

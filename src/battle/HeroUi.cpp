@@ -2,7 +2,7 @@
 
 #include "battle/HeroBase.h"
 #include "battle/HeroStat.h"
-#include "battle/standins/BattleStandIns.h"
+#include "battle/skills/SkillController.h"
 #include "data/csv/EnumName.h"
 #include "data/records/PlayerRecords.h"
 #include "engine/core/GameObject.h"

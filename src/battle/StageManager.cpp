@@ -5,8 +5,8 @@
 #include "battle/EnemyBase.h"
 #include "battle/HeroBase.h"
 #include "battle/Slot.h"
-#include "battle/standins/CombatStandIns.h"
-#include "battle/standins/ScreenStandIns.h"
+#include "battle/ports/CombatPorts.h"
+#include "battle/ports/FirstPlayTutorial.h"
 #include "data/constants/ConstantData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -27,7 +27,9 @@ constexpr const char* kDeployHeroIcon = "Prefabs/Icons/DeployHeroIcon";
 void StageManager::Awake() {
   SceneSingleton<StageManager>::Awake();
   StageHub::Install(this);
-  RecordHooks::ApplyStatusEffects = [] { SEManagerStandIn::Apply(); };
+  RecordHooks::ApplyStatusEffects = [] {
+    if (StatusRebuild* se = StatusRebuild::Current()) se->Apply();
+  };
 }
 
 void StageManager::Start() {
@@ -37,7 +39,7 @@ void StageManager::Start() {
   if (auto* dialogs = DialogManager::Ins()) dialogs->SetDialogTransform();
   // The title scene places the ad manager; a main scene built on its own has none.
   if (PrimaryAdsManager* ads = PrimaryAdsManager::Ins()) ads->Setup();
-  TutorialStandIn::InitTutorial();
+  if (FirstPlayTutorial* tutorial = FirstPlayTutorial::Current()) tutorial->InitTutorial();
   appearSuppliesProb = 0;
   PlayerData = ::PlayerData();
   PlayerData.Load();
@@ -70,7 +72,7 @@ void StageManager::Load() {
   if (TopBar) TopBar->Setup();
   SetSlots();
   SetHeroes(PlayerData.IsFirstPlay);
-  SEManagerStandIn::Apply();
+  if (StatusRebuild* se = StatusRebuild::Current()) se->Apply();
   if (TopBar && TopBar->IsOnAutoLvUp && TopBar->AutoLvUpBtn) TopBar->AutoLvUpBtn->SetBtn(false);
   if (!GameManager::OfflineRewardOpened()) StartCoroutine(OpenOfflineReward(PlayerData.IsFirstPlay));
   if (PlayerData.IsFirstPlay) PlayerData.RunFirstPlay();
@@ -81,7 +83,7 @@ void StageManager::RestartStage() {
   if (TopBar) TopBar->Setup();
   SetSlots();
   SetHeroes(PlayerData.IsFirstPlay);
-  SEManagerStandIn::Apply();
+  if (StatusRebuild* se = StatusRebuild::Current()) se->Apply();
   if (TopBar && TopBar->IsOnAutoLvUp && TopBar->AutoLvUpBtn) TopBar->AutoLvUpBtn->SetBtn(false);
   cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
 }

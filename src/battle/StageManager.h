@@ -75,6 +75,11 @@ class StageManager : public SceneSingleton<StageManager>, public StageHub {
   engine::Routine SetStage(int stageNo);
   engine::Routine SetBg(int stageNo);
   engine::Routine BossSequence();
+  // The supply-crate roll of a stage start that is not a boss stage: true when a crate comes.
+  // This stage manager brings no crate.
+  bool CheckAppearSupplies();
+  // The crate sequence, started without a handle and not waited for.
+  engine::Routine AppearSupplies();
   engine::Routine ProgressStage(int stageNo);
   void RefreshLine();
   void WinStage();
@@ -120,6 +125,7 @@ class StageManager : public SceneSingleton<StageManager>, public StageHub {
  private:
   void CreateDeployedHero(HeroData* heroData, int slotIndex);
   void StopEnemies();
+  void DieMinions();
   void DestroyEnemies();
   void DestroyHeroes();
   void StopAndClear(engine::Coroutine& handle);

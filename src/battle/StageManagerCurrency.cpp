@@ -9,7 +9,8 @@
 #include "battle/NextStageSequence.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
-#include "battle/standins/BattleStandIns.h"
+#include "battle/buffs/PlayerBuffManager.h"
+#include "battle/minions/MinionBase.h"
 #include "data/clock/TimeManager.h"
 #include "data/constants/ConstantData.h"
 #include "engine/core/GameObject.h"
@@ -84,7 +85,7 @@ void StageManager::StartAscension(bool isAdAscension) {
   StopAndClear(cSetStageSeq);
   StopAndClear(cStageSequence);
   if (NextStageSeq) NextStageSeq->Back();
-  MinionStandIn::DieAll();
+  DieMinions();
   const double magicite = AscensionReward(isAdAscension);
   StopEnemies();
   for (const auto& ref : std::vector(HeroBase::Heroes))
@@ -118,7 +119,12 @@ Routine StageManager::Ascension() {
 }
 
 void StageManager::AddPlayerBuff(PlayerBuffType type, double durationTime) {
-  PlayerBuffStandIn::AddBuff(type, durationTime);
+  if (PlayerBuffManager* buffs = PlayerBuffManager::Ins()) buffs->AddBuff(type, durationTime);
+}
+
+void StageManager::DieMinions() {
+  for (const auto& ref : std::vector(MinionBase::Minions))
+    if (MinionBase* minion = ref.Get()) minion->Die();
 }
 
 void StageManager::MoatOn() {

@@ -10,8 +10,9 @@
 #include "battle/PlayerLine.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
-#include "battle/standins/BattleStandIns.h"
-#include "battle/standins/ScreenStandIns.h"
+#include "battle/input/BattleInputManager.h"
+#include "battle/minions/MinionBase.h"
+#include "battle/ports/FirstPlayTutorial.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -35,12 +36,12 @@ Routine StageManager::SetStage(int stageNo) {
   if (TopBar) TopBar->SetStageText(stageNo);
   if (NextStageSeq) NextStageSeq->NextStageSeq();
   co_await WaitForSeconds{1};
-  TutorialStandIn::SetTutorial();
+  if (FirstPlayTutorial* tutorial = FirstPlayTutorial::Current()) tutorial->SetTutorial();
   if (CheckBossStage(stageNo)) {
     co_await StartCoroutine(BossSequence());
   } else {
     co_await WaitForSeconds{1};
-    if (SuppliesStandIn::CheckAppearSupplies()) SuppliesStandIn::AppearSupplies();
+    if (CheckAppearSupplies()) StartCoroutine(AppearSupplies());
   }
   cStageSequence = StartCoroutine(ProgressStage(stageNo));
 }
@@ -85,6 +86,10 @@ Routine StageManager::BossSequence() {
   if (auto* dialogs = DialogManager::Ins()) dialogs->OpenBossWarning();
   co_await WaitForSeconds{4};
 }
+
+bool StageManager::CheckAppearSupplies() { return false; }
+
+Routine StageManager::AppearSupplies() { co_return; }
 
 Routine StageManager::ProgressStage(int stageNo) {
   LastEnemiesSpawned = false;
@@ -141,14 +146,14 @@ bool StageManager::CheckBossStage(int stageNo) const {
 
 void StageManager::LoseStage() {
   if (PlayerUi && PlayerUi->AscensionBtn) PlayerUi->AscensionBtn->set_enabled(false);
-  BattleInputStandIn::isPause = true;
+  if (BattleInputManager* input = BattleInputManager::Ins()) input->isPause = true;
   if (cStageSequence.valid()) StopCoroutine(cStageSequence);
   if (!cLoseSeq.valid()) cLoseSeq = StartCoroutine(LoseStageSequence());
 }
 
 Routine StageManager::LoseStageSequence() {
   StopEnemies();
-  MinionStandIn::DieAll();
+  DieMinions();
   const auto heroes = HeroBase::Heroes;
   for (size_t i = 0; i < heroes.size(); ++i) {
     if (HeroBase* hero = heroes[i].Get()) hero->Lose();
@@ -169,6 +174,6 @@ Routine StageManager::LoseStageSequence() {
   if (!CheckBossStage(below)) ChangeStage(-1);
   RestartStage();
   cLoseSeq = {};
-  BattleInputStandIn::isPause = false;
+  if (BattleInputManager* input = BattleInputManager::Ins()) input->isPause = false;
   if (PlayerUi && PlayerUi->AscensionBtn) PlayerUi->AscensionBtn->set_enabled(true);
 }

@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 
+#include "battle/ports/HeroAttack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -15,7 +16,7 @@ class SlotData;
 // A deployed hero's basic attack: an endless loop that waits for a target, lunges at the
 // nearest enemy, fires one or more volleys shaped by the slot's attack upgrades, steps back and
 // waits, all timed by the hero's speed.
-class AttackController : public engine::Behaviour {
+class AttackController : public HeroAttack {
  public:
   engine::Ref<HeroBase> me;
   SlotData* slotData = nullptr;  // not owned: the slot the hero stands in
@@ -27,13 +28,13 @@ class AttackController : public engine::Behaviour {
   static std::span<const float> FrontOffsets(int front);
   static std::span<const float> DiagonalAngles(int diagonal);
 
-  void Init(HeroBase* hero, SlotData* slot);
+  void Init(HeroBase* hero, SlotData* slot) override;
   // Starts the loop unless one was started and not cleared by StopAttack.
-  void Attack();
-  void StopAttack();
+  void Attack() override;
+  void StopAttack() override;
   // Stops every sequence of this component; the handle stays, so Attack starts nothing until
   // StopAttack clears it.
-  void Stop();
+  void Stop() override;
   engine::Routine AttackSequence();
   // One volley: the straight shots, then the angled ones.
   void CalcAttackData(const std::string& tag, engine::Vector2 dir, EnemyBase* target);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/ports/HeroAttack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -12,16 +13,15 @@ class ResultGroupChart;
 
 // A deployed hero's targets: every frame, the living enemies inside the camera view, nearest
 // first. Also answers the circle query around an enemy that area result groups use.
-class AttackRange : public engine::Behaviour {
+class AttackRange : public HeroTargeting {
  public:
   engine::Ref<HeroBase> heroBase;
   bool isTargeting = false;
   engine::Coroutine cSearch;
-  std::vector<engine::Ref<EnemyBase>> Targets;
   engine::Vector2 min;  // the view's lower-left corner, world units, taken at StartSearch
   engine::Vector2 max;
 
-  void StartSearch(HeroBase* hero);
+  void StartSearch(HeroBase* hero) override;
   engine::Routine Search();
   // Refills Targets: living enemies strictly inside the view, nearest first (ties keep the
   // order of the enemy list).

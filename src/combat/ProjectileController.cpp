@@ -5,9 +5,11 @@
 #include "battle/BattleLayers.h"
 #include "battle/EnemyBase.h"
 #include "battle/HeroBase.h"
-#include "battle/standins/CombatStandIns.h"
+#include "battle/ports/CombatPorts.h"
+#include "combat/hitresult/HitresultManager.h"
 #include "data/constants/ConstantData.h"
 #include "data/records/SlotData.h"
+#include "data/tables/CsvData.h"
 #include "data/tables/ProjectileChart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -43,6 +45,25 @@ const char* HitFxOf(Attr attr) {
     case Attr::Blue: return "HitFxBlue";
     default: return nullptr;
   }
+}
+
+void ShowFx(const std::string& id, engine::Transform* at) {
+  if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(id, at);
+}
+
+void ShowFx(const std::string& id, Vector3 at) {
+  if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(id, at);
+}
+
+void ShowDmg(Vector3 at, const std::string& text, bool isCrit, bool isCrit2) {
+  if (DamageNumbers* numbers = DamageNumbers::Current()) numbers->ShowDmg(at, text, isCrit, isCrit2);
+}
+
+// The result groups of an id at a point.
+void RunResultGroup(const std::string& id, Vector3 at, HeroBase* caster) {
+  HitresultManager* results = HitresultManager::Ins();
+  const auto* rows = CsvData::Ins()->ResultGroupChart.Find(id);
+  if (results && rows) results->RunResultGroup(*rows, Vector2(at), caster);
 }
 }  // namespace
 
@@ -90,7 +111,7 @@ void ProjectileController::Begin(Vector2 direction, EnemyBase* aimed) {
   target = aimed;
   existTarget = aimed != nullptr;
   targetPos = aimed ? Vector2(aimed->transform()->position()) : Vector2{};
-  if (!data.BeginFx.empty()) EffectStandIn::ShowFx(data.BeginFx, transform());
+  if (!data.BeginFx.empty()) ShowFx(data.BeginFx, transform());
   penCount = data.PenCount;
   bounce = data.Bounce;
   StartCoroutine(MoveSequence());
@@ -181,8 +202,8 @@ void ProjectileController::LifetimeEnd() {
 void ProjectileController::ShowDestroyEffect() {
   if (kind == Kind::Touch) return;
   const Vector3 at = transform()->position();
-  if (!data.DestroyFx.empty()) EffectStandIn::ShowFx(data.DestroyFx, at);
-  if (!data.DestroyResult.empty()) HitresultStandIn::RunResultGroup(data.DestroyResult, at, caster.Get());
+  if (!data.DestroyFx.empty()) ShowFx(data.DestroyFx, at);
+  if (!data.DestroyResult.empty()) RunResultGroup(data.DestroyResult, at, caster.Get());
 }
 
 void ProjectileController::DestroySequence() {
@@ -197,15 +218,16 @@ void ProjectileController::OnTriggerEnter2D(engine::Collider2D* other) {
   if (data.OnlyHitTarget && existTarget && target.RawUnchecked() != enemy) return;
   const Vector3 hitPos = enemy->transform()->position();
   switch (kind) {
-    case Kind::Skill: HitresultStandIn::SendHitresult(*hitresults, enemy, caster.Get()); break;
+    case Kind::Skill:
+      if (HitresultManager* results = HitresultManager::Ins()) results->SendHitresult(*hitresults, enemy, caster.Get());
+      break;
     case Kind::Touch: HitTouch(enemy, hitPos); break;
     case Kind::Basic: HitBasic(enemy, hitPos); break;
   }
   if (penCount <= 0) {
     const Vector3 at{hitPos.x, hitPos.y, 0};
-    if (!data.HitDestroyFx.empty()) EffectStandIn::ShowFx(data.HitDestroyFx, at);
-    if (!data.HitDestroyResult.empty() && kind != Kind::Touch)
-      HitresultStandIn::RunResultGroup(data.HitDestroyResult, at, caster.Get());
+    if (!data.HitDestroyFx.empty()) ShowFx(data.HitDestroyFx, at);
+    if (!data.HitDestroyResult.empty() && kind != Kind::Touch) RunResultGroup(data.HitDestroyResult, at, caster.Get());
     DestroySequence();
   }
   --penCount;
@@ -213,7 +235,7 @@ void ProjectileController::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void ProjectileController::HitBasic(EnemyBase* enemy, Vector3 hitPos) {
-  if (const char* fx = HitFxOf(casterAttr)) EffectStandIn::ShowFx(fx, enemy->transform());
+  if (const char* fx = HitFxOf(casterAttr)) ShowFx(fx, enemy->transform());
   const float r2 = engine::Random::Range(0.0f, 100.0f);
   const float r1 = engine::Random::Range(0.0f, 100.0f);
   bool crit1 = false, crit2 = false;
@@ -225,13 +247,13 @@ void ProjectileController::HitBasic(EnemyBase* enemy, Vector3 hitPos) {
   }
   const double damage = enemy->TakeDmg(atk, casterAttr, crit1, 0);
   if (static_cast<float>(engine::Random::Range(0, 100)) < data.PushProb) enemy->Push(data.PushPower, 1);
-  FloatingTextStandIn::ShowDmg(ExtensionMethods::ToCurrencyString(damage), {hitPos.x, hitPos.y, 0}, crit1, crit2);
+  ShowDmg({hitPos.x, hitPos.y, 0}, ExtensionMethods::ToCurrencyString(damage), crit1, crit2);
 }
 
 void ProjectileController::HitTouch(EnemyBase* enemy, Vector3 hitPos) {
-  EffectStandIn::ShowFx("TouchHitFx", enemy->transform());
+  ShowFx("TouchHitFx", enemy->transform());
   const double damage = enemy->TakeDmg(atk, Attr::None, false, 0);
-  FloatingTextStandIn::ShowDmg(ExtensionMethods::ToCurrencyString(damage), {hitPos.x, hitPos.y, 0}, false, false);
+  ShowDmg({hitPos.x, hitPos.y, 0}, ExtensionMethods::ToCurrencyString(damage), false, false);
 }
 
 void ProjectileController::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -102,7 +102,7 @@ TEST_F(CurrencyTest, AscensionPaysTheMagiciteAndResetsTheRunAsOneSavedChange) {
   }
   // The run restarted: heroes back in their slots on the fresh slot records.
   EXPECT_EQ(HeroBase::Heroes.size(), 5u);
-  EXPECT_EQ(HeroBase::Heroes[0]->AttackCon->data, &Stage().PlayerData.Slots[0]->AtkData);
+  EXPECT_EQ(HeroBase::Heroes[0]->GetComponent<AttackController>()->data, &Stage().PlayerData.Slots[0]->AtkData);
   EXPECT_TRUE(Stage().cSetStageSeq.IsRunning());
 }
 

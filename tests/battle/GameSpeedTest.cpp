@@ -1,5 +1,5 @@
 #include "battle/BattleTestKit.h"
-#include "battle/standins/CombatStandIns.h"
+#include "combat/status/SEManager.h"
 #include "screens/dialog/BackkeyManager.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
 #include "screens/dialog/DialogManager.h"
@@ -16,7 +16,7 @@ TEST_F(BattleTest, AStatRebuildUnderATimeStoppingDialogKeepsTimeStopped) {
   ASSERT_TRUE(BackkeyManager::Ins()->IsTimeStopped());
   ASSERT_FLOAT_EQ(engine::Time::timeScale, 0);
 
-  SEManagerStandIn::Apply();
+  SEManager::Ins()->Apply();
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
   eng.Step();
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);

@@ -1,7 +1,7 @@
 #include "battle/BattleTestKit.h"
 #include "battle/HeroUi.h"
 #include "battle/NextStageSequence.h"
-#include "battle/standins/BattleStandIns.h"
+#include "battle/skills/SkillController.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -84,14 +84,14 @@ TEST_F(HeroTest, ARedeployedHeroResumesItsSkillsCoolTime) {
     SCOPED_TRACE(c.progress);
     HeroBase* hero = HeroIn(3);
     HeroData* record = hero->Data;
-    hero->SkillCon->CoolTime = c.progress;
+    hero->SkillCon->Skill.CoolTime = c.progress;
     Stage().DeployHero(record, 3);
     EXPECT_EQ(record->CurCT, c.stored);
     eng.Step();
     HeroBase* again = HeroIn(3);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, hero);
-    EXPECT_EQ(again->SkillCon->CoolTime, c.stored);
+    EXPECT_EQ(again->SkillCon->Skill.CoolTime, c.stored);
     EXPECT_EQ(HeroBase::Heroes.size(), 5u);
   }
 }
@@ -116,7 +116,7 @@ TEST_F(HeroTest, ALostStageFadesThePortraitsAndStopsTheAttacks) {
   EXPECT_FLOAT_EQ(hero->Ui->mat->GetFloat("_FadeAmount"), 1);
   PlaceEnemy("e_weak", {0, 5});
   eng.RunFor(1);
-  EXPECT_FALSE(hero->AttackCon->cAttack.IsRunning());
+  EXPECT_FALSE(hero->GetComponent<AttackController>()->cAttack.IsRunning());
 }
 
 TEST_F(HeroTest, TheBannerShowsThePlayersStageAndComesBackToRest) {

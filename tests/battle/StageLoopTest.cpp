@@ -3,7 +3,7 @@
 #include "battle/BattleTestKit.h"
 #include "battle/LoseStagePanel.h"
 #include "battle/PlayerLine.h"
-#include "battle/standins/BattleStandIns.h"
+#include "battle/input/BattleInputManager.h"
 #include "engine/ui/Button.h"
 #include "screens/bars/PlayerUi.h"
 #include "screens/dialog/DialogBossWarning.h"
@@ -143,7 +143,7 @@ TEST_F(BattleTest, ABrokenWallStepsBackOneStageClearsTheFieldAndRestarts) {
   Stage().StageChanged.Add([&] { ++stageChanges; });
   ASSERT_TRUE(eng.RunUntil([&] { return Stage().cLoseSeq.valid(); }, 60));
   EXPECT_LE(Stage().Hp, 0);
-  EXPECT_TRUE(BattleInputStandIn::isPause);
+  EXPECT_TRUE(BattleInputManager::Ins()->isPause);
   EXPECT_FALSE(Stage().PlayerUi->AscensionBtn->enabled());
   for (const auto& line : Stage().PlayerLines) EXPECT_EQ(line->count, 0);
   // Every slot loses its level display and its button at once.
@@ -156,7 +156,7 @@ TEST_F(BattleTest, ABrokenWallStepsBackOneStageClearsTheFieldAndRestarts) {
   EXPECT_EQ(StoredPlayer()["Stage"].get<int>(), 11);
   EXPECT_EQ(stageChanges, 1);
   EXPECT_EQ(LiveEnemies(), 0);
-  EXPECT_FALSE(BattleInputStandIn::isPause);
+  EXPECT_FALSE(BattleInputManager::Ins()->isPause);
   EXPECT_TRUE(Stage().PlayerUi->AscensionBtn->enabled());
   // The restart: fresh heroes, restored slots and lines at the next run, the lower stage's waves.
   EXPECT_EQ(HeroBase::Heroes.size(), 5u);

@@ -35,7 +35,8 @@ class AttackTest : public BattleTest {
     hero = HeroBase::Heroes[0].Get();
     ASSERT_EQ(hero->Data->Id, "10001");
   }
-  AttackData& Upgrades() { return *hero->AttackCon->data; }
+  static AttackController* AttackOf(HeroBase* h) { return h->GetComponent<AttackController>(); }
+  AttackData& Upgrades() { return *AttackOf(hero)->data; }
   HeroBase* hero = nullptr;
 };
 
@@ -59,7 +60,7 @@ TEST_F(AttackTest, VolleysAreShapedByTheFrontAndDiagonalCounters) {
     for (auto* p : Flying(kTag)) p->gameObject()->SetActive(false);
     Upgrades().Front = c.front;
     Upgrades().Diagonal = c.diagonal;
-    hero->AttackCon->CalcAttackData(kTag, {0, 1}, nullptr);
+    AttackOf(hero)->CalcAttackData(kTag, {0, 1}, nullptr);
     const auto shots = Flying(kTag);
     ASSERT_EQ(shots.size(), c.offsets.size() + c.angles.size());
     std::vector<std::pair<float, float>> seen;  // x offset, turn from straight up
@@ -84,7 +85,7 @@ TEST_F(AttackTest, MultiAddsVolleysToEveryAttack) {
   // every shot of an attack is counted once, by its object and start point.
   HoldHeroes();
   HeroBase* middle = HeroBase::Heroes[2].Get();
-  AttackController* attack = middle->AttackCon.Get();
+  AttackController* attack = AttackOf(middle);
   const std::string tag = HeroStat::FindChart(middle->Data->Id, middle->Data->Grade)->BasicAtkProjectile;
   EnemyBase* target = PlaceEnemy("e_weak", {middle->transform()->position().x, 8});
   target->col->set_enabled(false);
@@ -108,13 +109,13 @@ TEST_F(AttackTest, MultiAddsVolleysToEveryAttack) {
 
 TEST_F(AttackTest, AfterStopAttackStartsNothingUntilStopAttackClearsTheHandle) {
   PlaceEnemy("e_weak", {0, 5});
-  hero->AttackCon->Attack();
-  EXPECT_FALSE(hero->AttackCon->cAttack.IsRunning());
-  EXPECT_TRUE(hero->AttackCon->cAttack.valid());
+  AttackOf(hero)->Attack();
+  EXPECT_FALSE(AttackOf(hero)->cAttack.IsRunning());
+  EXPECT_TRUE(AttackOf(hero)->cAttack.valid());
   eng.RunFor(2);
   EXPECT_TRUE(Flying(kTag).empty());
-  hero->AttackCon->StopAttack();
-  hero->AttackCon->Attack();
+  AttackOf(hero)->StopAttack();
+  AttackOf(hero)->Attack();
   EXPECT_TRUE(eng.RunUntil([&] { return !Flying(kTag).empty(); }, 2));
 }
 
@@ -122,10 +123,10 @@ TEST_F(AttackTest, AtSpeedOneAHeroAttacksOnceASecond) {
   EnemyBase* target = PlaceEnemy("e_weak", {0, 5});
   target->Stat.MaxHp = target->Stat.CurHp = 1e9;
   hero->Stat.Spd = 1;
-  hero->AttackCon->StopAttack();
+  AttackOf(hero)->StopAttack();
   std::vector<double> volleys;
   size_t was = 0;
-  hero->AttackCon->Attack();
+  AttackOf(hero)->Attack();
   eng.RunUntil(
       [&] {
         const size_t now = Flying(kTag).size();
@@ -146,7 +147,7 @@ TEST_F(AttackTest, SizeSetsTheProjectileScaleOutright) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     Upgrades().Size = c.size;
-    hero->AttackCon->CreateProjectile(kTag, 0, 0, {0, 1}, nullptr);
+    AttackOf(hero)->CreateProjectile(kTag, 0, 0, {0, 1}, nullptr);
     for (auto* p : Flying(kTag)) {
       EXPECT_FLOAT_EQ(p->transform()->localScale().x, c.scale);
       p->gameObject()->SetActive(false);
@@ -155,7 +156,7 @@ TEST_F(AttackTest, SizeSetsTheProjectileScaleOutright) {
 }
 
 TEST_F(AttackTest, TargetsAreTheLivingEnemiesStrictlyInsideTheViewNearestFirst) {
-  AttackRange* range = hero->Range.Get();
+  AttackRange* range = hero->GetComponent<AttackRange>();
   const engine::Vector2 h = hero->transform()->position();
   EnemyBase* far = PlaceEnemy("e_weak", {h.x, 9});
   EnemyBase* near = PlaceEnemy("e_weak", {h.x, 2});
@@ -180,11 +181,11 @@ TEST_F(AttackTest, TheCircleQueryListsTheEnemiesAroundAnEnemy) {
   row.RangeType = RangeType::Circle;
   row.RnageSize = {1.0f};
   eng.Step();
-  const auto found = hero->Range->SearchTarget(row, centre);
+  const auto found = hero->GetComponent<AttackRange>()->SearchTarget(row, centre);
   ASSERT_EQ(found.size(), 2u);
   EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const auto& e) { return e.Get() == close; }));
   row.RangeType = RangeType::None;
-  EXPECT_TRUE(hero->Range->SearchTarget(row, centre).empty());
+  EXPECT_TRUE(hero->GetComponent<AttackRange>()->SearchTarget(row, centre).empty());
 }
 
 TEST_F(AttackTest, WithNoTargetTheIconFacesUpAndOtherwiseTowardTheNearestEnemy) {

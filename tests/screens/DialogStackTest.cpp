@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "battle/standins/BattleStandIns.h"
 #include "engine/ui/Button.h"
 #include "screens/dialog/DialogCautionBar.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
@@ -176,17 +175,17 @@ TEST_F(DialogStackTest, CloseButtonUsesTheDialogsOwnFlagAndTheBackPanelRunsTheBa
 }
 
 TEST_F(DialogStackTest, ClosingTheLastDialogClearsTheBattlefieldPause) {
-  BattleInputStandIn::isPause = true;
+  BattleInputManager::Ins()->isPause = true;
   auto* a = ShowTestDialog("A", true, false);
   auto* b = ShowTestDialog("B", true, true);
   a->CloseDialog(false);
-  EXPECT_TRUE(BattleInputStandIn::isPause) << "a dialog is still open";
+  EXPECT_TRUE(BattleInputManager::Ins()->isPause) << "a dialog is still open";
   b->CloseDialog(true);
-  EXPECT_FALSE(BattleInputStandIn::isPause);
+  EXPECT_FALSE(BattleInputManager::Ins()->isPause);
   // A second close of the same dialog changes nothing, not even a pause set since.
-  BattleInputStandIn::isPause = true;
+  BattleInputManager::Ins()->isPause = true;
   b->CloseDialog(true);
-  EXPECT_TRUE(BattleInputStandIn::isPause);
+  EXPECT_TRUE(BattleInputManager::Ins()->isPause);
 }
 
 TEST_F(DialogStackTest, DialogsLeftBehindByTheirSceneAreSkipped) {

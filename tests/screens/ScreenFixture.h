@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/StageManager.h"
+#include "battle/buffs/PlayerBuffManager.h"
+#include "battle/input/BattleInputManager.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/DungeonSaveData.h"
 #include "data/records/EquipmentSaveData.h"
@@ -87,6 +89,8 @@ class ScreenTest : public ::testing::Test {
     stage = engine::GameObject::Create("StageManager")->AddComponent<StageManager>();
     stage->set_enabled(false);
     RecordHooks::ApplyStatusEffects = nullptr;
+    engine::GameObject::Create("PlayerBuffManager")->AddComponent<PlayerBuffManager>();
+    engine::GameObject::Create("BattleInputManager")->AddComponent<BattleInputManager>();
   }
 
   void BuildScene() {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "battle/standins/BattleStandIns.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/format/ExtensionMethods.h"
@@ -45,7 +44,7 @@ TEST_F(TopBarTest, BuffTimersShowWhileTimeIsLeftAndHideAtZeroOrLess) {
     const engine::Ref<engine::GameObject>& obj;
     const engine::Ref<engine::Text>& label;
   };
-  auto& buffs = PlayerBuffStandIn::Ins();
+  auto& buffs = *PlayerBuffManager::Ins();
   const Case cases[] = {
       {"game speed", buffs.GameSpeedBuffAdded, bar->GameSpeedBuffObj, bar->GameSpeedTimeText},
       {"gain gold", buffs.GainGoldBuffAdded, bar->GainGoldBuffObj, bar->GainGoldTimeText},
@@ -91,7 +90,7 @@ TEST_F(TopBarTest, CurrencyLabelsShowTheStoredBalanceWhateverTheEventCarries) {
 
 TEST_F(TopBarTest, RepeatedSetupsKeepOneHandlerPerEventAndDisablingDropsThem) {
   for (int restart = 0; restart < 3; ++restart) bar->Setup();
-  auto& buffs = PlayerBuffStandIn::Ins();
+  auto& buffs = *PlayerBuffManager::Ins();
   for (const auto* e : {&stage->GoldChanged, &stage->SoulStoneChanged, &stage->MagiciteChanged, &buffs.GameSpeedBuffAdded,
                         &buffs.GainGoldBuffAdded, &buffs.AutoSkillBuffAdded})
     EXPECT_EQ(e->Count(), 1u);

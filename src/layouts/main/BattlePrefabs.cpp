@@ -11,10 +11,17 @@
 #include "battle/HeroBase.h"
 #include "battle/HeroTween.h"
 #include "battle/HeroUi.h"
-#include "battle/standins/BattleStandIns.h"
+#include "battle/enemyskills/EnemyBuffController.h"
+#include "battle/enemyskills/EnemySkillController.h"
+#include "battle/minions/MinionBase.h"
+#include "battle/skills/BuffController.h"
+#include "battle/skills/SkillController.h"
+#include "battle/supplies/DropManager.h"
+#include "battle/supplies/SuppliesBase.h"
 #include "combat/AttackController.h"
 #include "combat/AttackRange.h"
 #include "combat/ProjectileController.h"
+#include "combat/effects/FxController.h"
 #include "data/csv/EnumName.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
@@ -91,7 +98,8 @@ GameObject* BuildDeployHeroIcon(Transform* parent) {
   anchors->Anchors.push_back({"Top", engine::Ref<Transform>(top->transform())});
   root->AddComponent<AttackController>();
   root->AddComponent<AttackRange>();
-  root->AddComponent<SkillStandIn>();
+  root->AddComponent<SkillController>();
+  root->AddComponent<BuffController>();
   auto* hero = root->AddComponent<HeroBase>();
   hero->ProjectileAnchor = projectileAnchor->transform();
   hero->Anchor = anchors;
@@ -127,9 +135,13 @@ GameObject* BuildEnemy(Transform* parent, Shape shape) {
   sprites->Model = model;
   sprites->Frame = frame;
   sprites->Bg = bg;
+  auto* skills = root->AddComponent<EnemySkillController>();
+  auto* buffs = root->AddComponent<EnemyBuffController>();
   auto* enemy = root->AddComponent<EnemyBase>();
   enemy->Model = model->gameObject();
   enemy->SpriteCon = sprites;
+  enemy->SkillCon = skills;
+  enemy->BuffCon = buffs;
   enemy->HpText = hpText;
   return root;
 }
@@ -159,9 +171,11 @@ GameObject* BuildProjectile(Transform* parent, const std::string& tag) {
   return root;
 }
 
-GameObject* BuildPooledStandIn(Transform* parent) {
-  auto* go = GameObject::Create("Pooled", parent);
-  go->AddComponent<PooledStandIn>();
+// A pooled object with the one component that returns it to its pool when it is switched off.
+template <typename T>
+GameObject* BuildPooled(Transform* parent, const char* name) {
+  auto* go = GameObject::Create(name, parent);
+  go->AddComponent<T>();
   return go;
 }
 
@@ -188,7 +202,11 @@ void BattlePrefabs::Register() {
     const Shape shape = entry.value;
     RegisterOnce(EnemyPath(shape), [shape](Transform* parent) { return BuildEnemy(parent, shape); });
   }
-  RegisterOnce(kPooledStandIn, BuildPooledStandIn);
+  RegisterOnce(kEffect, [](Transform* parent) { return BuildPooled<FxController>(parent, "Effect"); });
+  RegisterOnce(kMinion, [](Transform* parent) { return BuildPooled<MinionBase>(parent, "MinionObj"); });
+  RegisterOnce(kSupplies, [](Transform* parent) { return BuildPooled<SuppliesBase>(parent, "Supplies"); });
+  RegisterOnce(kGold, [](Transform* parent) { return BuildPooled<DropGold>(parent, "Gold"); });
+  RegisterOnce(kSoulStone, [](Transform* parent) { return BuildPooled<DropSoulStone>(parent, "SoulStone"); });
 }
 
 void BattlePrefabs::RegisterTablePrefabs() {

@@ -6,10 +6,14 @@
 
 // The battlefield's prefabs: the deployed hero, one enemy template per body shape, one
 // projectile template per model tag of the tables, the backgrounds named by the stage table,
-// and the pooled stand-in of objects that later work fills in.
+// and the pooled effect, minion, supply crate and drop icons.
 struct BattlePrefabs {
   static constexpr const char* kDeployHeroIcon = "Prefabs/Icons/DeployHeroIcon";
-  static constexpr const char* kPooledStandIn = "Prefabs/Battle/PooledStandIn";
+  static constexpr const char* kEffect = "Prefabs/Battle/Effect";
+  static constexpr const char* kMinion = "Prefabs/Battle/MinionObj";
+  static constexpr const char* kSupplies = "Prefabs/Battle/Supplies";
+  static constexpr const char* kGold = "Prefabs/Battle/Gold";
+  static constexpr const char* kSoulStone = "Prefabs/Battle/SoulStone";
   // The scene's world-space canvas that holds every enemy's hit-point label.
   static constexpr const char* kEnemyHpCanvas = "EnemyHpCanvas";
   // Canvas units from the slot's bottom edge to the hero icon's centre.

@@ -13,6 +13,13 @@
 #include "battle/PlayerLine.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
+#include "battle/buffs/PlayerBuffManager.h"
+#include "battle/input/BattleInputManager.h"
+#include "battle/supplies/DropManager.h"
+#include "combat/effects/EffectManager.h"
+#include "combat/effects/FloatingTextManager.h"
+#include "combat/hitresult/HitresultManager.h"
+#include "combat/status/SEManager.h"
 #include "data/csv/EnumName.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +38,7 @@
 #include "layouts/title/ShellObjects.h"
 #include "screens/bars/PlayerUi.h"
 #include "screens/bars/TopBar.h"
+#include "screens/tutorial/TutorialManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -60,7 +68,7 @@ void AddPool(std::vector<ObjectPooler::Pool>& pools, const std::string& tag, con
   pools.push_back({tag, path, size});
 }
 
-// A pool for every tag the tables use; objects that later work fills in get the stand-in.
+// A pool for every tag the tables use.
 std::vector<ObjectPooler::Pool> MainPools() {
   std::vector<ObjectPooler::Pool> pools;
   for (const auto& entry : EnumInfo<Shape>::Entries)
@@ -70,9 +78,11 @@ std::vector<ObjectPooler::Pool> MainPools() {
   for (const auto& tag : BattlePrefabs::ProjectileTags())
     AddPool(pools, tag, BattlePrefabs::ProjectilePath(tag), kSkillProjectilePoolSize);
   for (const auto& [id, row] : CsvData::Ins()->FxChart)
-    if (!row.FxResource.empty()) AddPool(pools, row.FxResource, BattlePrefabs::kPooledStandIn, 0);
-  for (const char* tag : {"MinionObj", "Supplies", "Gold", "SoulStone"})
-    AddPool(pools, tag, BattlePrefabs::kPooledStandIn, 0);
+    if (!row.FxResource.empty()) AddPool(pools, row.FxResource, BattlePrefabs::kEffect, 0);
+  AddPool(pools, "MinionObj", BattlePrefabs::kMinion, 0);
+  AddPool(pools, "Supplies", BattlePrefabs::kSupplies, 0);
+  AddPool(pools, "Gold", BattlePrefabs::kGold, 0);
+  AddPool(pools, "SoulStone", BattlePrefabs::kSoulStone, 0);
   return pools;
 }
 
@@ -209,6 +219,28 @@ void BuildPanels(Transform* canvas, StageManager* stage) {
   stage->AscensionSequence = seq;
 }
 
+template <typename T>
+T* AddManager(const char* name) {
+  return GameObject::Create(name)->AddComponent<T>();
+}
+
+// The scene's managers, each on an object of its own, and the ports through which the battle
+// reaches those of combat and the screens.
+void BuildManagers() {
+  auto* se = AddManager<SEManager>("SEManager");
+  StatusRebuild::Install(*se, se);
+  auto* results = AddManager<HitresultManager>("HitresultManager");
+  SkillResults::Install(*results, results);
+  auto* numbers = AddManager<FloatingTextManager>("FloatingTextManager");
+  DamageNumbers::Install(*numbers, numbers);
+  if (EffectManager* fx = EffectManager::Ins()) EffectDisplay::Install(*fx, fx);
+  AddManager<PlayerBuffManager>("PlayerBuffManager");
+  AddManager<DropManager>("DropManager");
+  AddManager<BattleInputManager>("BattleInputManager");
+  auto* tutorial = AddManager<TutorialManager>("TutorialManager");
+  FirstPlayTutorial::Install(*tutorial, tutorial);
+}
+
 }  // namespace
 
 void BuildMainScene() {
@@ -223,6 +255,7 @@ void BuildMainScene() {
   hpCanvas->rectTransform()->set_sizeDelta({0, 0});
   GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>()->pools = MainPools();
   auto* stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
+  BuildManagers();
   BuildField(stage);
 
   auto* canvasObj = GameObject::CreateUI("Ui Canvas");

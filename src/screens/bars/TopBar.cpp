@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/StageManager.h"
-#include "battle/standins/BattleStandIns.h"
+#include "battle/buffs/PlayerBuffManager.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/PlayerData.h"
 #include "data/records/StageHub.h"
@@ -24,10 +24,11 @@ void TopBar::Setup() {
   } else {
     engine::Debug::LogWarning("TopBar: no stage manager to follow");
   }
-  auto& buffs = PlayerBuffStandIn::Ins();
-  buffs.GameSpeedBuffAdded.Add(this, [this](double t) { SetGameSpeed(t); });
-  buffs.AutoSkillBuffAdded.Add(this, [this](double t) { SetAutoUseSkill(t); });
-  buffs.GainGoldBuffAdded.Add(this, [this](double t) { SetGainGold(t); });
+  if (PlayerBuffManager* buffs = PlayerBuffManager::Ins()) {
+    buffs->GameSpeedBuffAdded.Add(this, [this](double t) { SetGameSpeed(t); });
+    buffs->AutoSkillBuffAdded.Add(this, [this](double t) { SetAutoUseSkill(t); });
+    buffs->GainGoldBuffAdded.Add(this, [this](double t) { SetGainGold(t); });
+  }
   SetGoldText(0);
   SetSoulStoneText(0);
   SetMagiciteText(0);
@@ -94,8 +95,9 @@ void TopBar::Unsubscribe() {
     stage->SoulStoneChanged.RemoveOwner(this);
     stage->MagiciteChanged.RemoveOwner(this);
   }
-  auto& buffs = PlayerBuffStandIn::Ins();
-  buffs.GameSpeedBuffAdded.RemoveOwner(this);
-  buffs.AutoSkillBuffAdded.RemoveOwner(this);
-  buffs.GainGoldBuffAdded.RemoveOwner(this);
+  if (PlayerBuffManager* buffs = PlayerBuffManager::Ins()) {
+    buffs->GameSpeedBuffAdded.RemoveOwner(this);
+    buffs->AutoSkillBuffAdded.RemoveOwner(this);
+    buffs->GainGoldBuffAdded.RemoveOwner(this);
+  }
 }

@@ -1,6 +1,6 @@
 #include "screens/dialog/DialogController.h"
 
-#include "battle/standins/BattleStandIns.h"
+#include "battle/input/BattleInputManager.h"
 #include "data/localisation/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -48,6 +48,7 @@ void DialogController::CloseDialog(bool stopTime) {
   // Off the stack first, so that this dialog no longer counts as one that stops time.
   backkey->RemoveDialog(this);
   if (stopTime) backkey->RestoreGameSpeed();
-  if (backkey->OpenCount() == 0) BattleInputStandIn::isPause = false;
+  if (backkey->OpenCount() == 0)
+    if (BattleInputManager* input = BattleInputManager::Ins()) input->isPause = false;
   engine::Destroy(gameObject());
 }

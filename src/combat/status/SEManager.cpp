@@ -1,11 +1,21 @@
-#include "battle/standins/CombatStandIns.h"
+#include "combat/status/SEManager.h"
+
+#include <vector>
 
 #include "battle/HeroBase.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
 #include "screens/dialog/BackkeyManager.h"
 
-void SEManagerStandIn::Apply() {
+void SEManager::Apply() {
+  StageManager* stage = StageManager::Ins();
+  if (!stage) return;
+  InitAllStat();
+  for (const auto& slot : stage->Slots)
+    if (slot) slot->SetLvUpCost();
+}
+
+void SEManager::InitAllStat() {
   StageManager* stage = StageManager::Ins();
   if (!stage) return;
   stage->PlayerStat.InitValues();
@@ -16,6 +26,4 @@ void SEManagerStandIn::Apply() {
     const SlotData* slot = stage->FindSlotData(hero->Data->SlotNo);
     hero->Stat.InitData(hero->Data, slot ? slot->Lv : 1);
   }
-  for (const auto& slot : stage->Slots)
-    if (slot) slot->SetLvUpCost();
 }

@@ -1,0 +1,3 @@
+#include "battle/enemyskills/EnemyBuffController.h"
+
+void EnemyBuffController::TakeBuff(EnemyBuff) {}

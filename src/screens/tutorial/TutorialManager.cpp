@@ -1,0 +1,7 @@
+#include "screens/tutorial/TutorialManager.h"
+
+void TutorialManager::InitTutorial() {}
+
+void TutorialManager::SetTutorial() {}
+
+void TutorialManager::IncTutorialStep() {}
