@@ -40,7 +40,30 @@ uint32_t NextCodePoint(std::string_view s, size_t& i) {
 }
 
 bool IsWide(uint32_t cp) { return cp >= 0x1100 && !(cp >= 0x2000 && cp < 0x2E80); }
-bool BreaksAnywhere(uint32_t cp) { return cp >= 0x2E80; }  // CJK: a line may break between any two
+bool IsKatakana(uint32_t cp) {
+  return (cp >= 0x30A0 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0xFF66 && cp <= 0xFF9F);
+}
+bool IsHangul(uint32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) || (cp >= 0xAC00 && cp <= 0xD7AF);
+}
+// Kanji and kana: a line may break between any two. Korean breaks at spaces, like Latin, and a
+// katakana loanword stays whole where it can.
+bool BreaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && !IsKatakana(cp) && !IsHangul(cp); }
+// Small kana, the long-vowel mark and closing punctuation never start a line.
+bool NeverStartsLine(uint32_t cp) {
+  switch (cp) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF01: case 0xFF1F:
+    case 0x30FB: case 0x30FC: case 0xFF09: case 0x300D: case 0x300F: case 0x3011: case 0x3015: case 0x3009:
+    case 0x300B: case 0x309D: case 0x309E: case 0x30FD: case 0x30FE: case 0x3005: case 0x2026: case 0x301C:
+      return true;
+    default:
+      break;
+  }
+  constexpr const char32_t* kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+  for (const char32_t* k = kSmall; *k; ++k)
+    if (cp == static_cast<uint32_t>(*k)) return true;
+  return false;
+}
 
 float EstimateWidth(std::string_view s, float size, bool bold) {
   float w = 0;
@@ -71,6 +94,8 @@ std::vector<Token> Tokenise(const std::string& s) {
         out.back().text += piece;
       else
         out.push_back({piece, true, false});
+    } else if (NeverStartsLine(cp) && !out.empty() && !out.back().space && !out.back().newline) {
+      out.back().text += piece;
     } else if (BreaksAnywhere(cp) || out.empty() || out.back().space || out.back().newline ||
                out.back().text.empty()) {
       out.push_back({piece, false, false});
@@ -131,6 +156,7 @@ struct Builder {
   }
   // Places a word that is wider than a whole line, character by character.
   void SplitLongWord(const TextRun& style, const std::string& word) {
+    result.brokeWord = true;
     for (size_t i = 0; i < word.size();) {
       const size_t start = i;
       NextCodePoint(word, i);
@@ -298,7 +324,7 @@ TextLayoutResult TextLayout::LayoutLabel(const Text& label, Color baseColor, flo
   const int lo = std::max(1, label.resizeTextMinSize);
   for (int size = std::max(lo, label.resizeTextMaxSize); size > lo; --size) {
     auto res = layoutAt(size);
-    if (res.height <= height + 0.01f && (wrap || res.width <= width + 0.01f)) return res;
+    if (res.height <= height + 0.01f && res.width <= width + 0.01f && !res.brokeWord) return res;
   }
   return layoutAt(lo);
 }

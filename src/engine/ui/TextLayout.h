@@ -31,6 +31,7 @@ struct TextLayoutResult {
   float width = 0;
   float height = 0;
   int fontSize = 0;  // the size used (best fit may shrink it)
+  bool brokeWord = false;  // a word wider than the line was cut between two letters
 };
 
 // Breaks a label into lines and styled runs. The same layout serves the renderer (drawing) and
@@ -50,7 +51,9 @@ class TextLayout {
   static std::vector<TextRun> Parse(const std::string& text, Color color, bool bold, float size, bool rich);
   // Lines wrapped at maxWidth (no wrapping when maxWidth < 0).
   static TextLayoutResult Layout(const std::vector<TextRun>& runs, float maxWidth, float lineSpacing);
-  // The label laid out in its rect, with its wrap mode and best fit.
+  // The label laid out in its rect, with its wrap mode and best fit. Best fit takes the largest
+  // size from resizeTextMaxSize down to resizeTextMinSize at which the text fits the rect
+  // without cutting a word; at the smallest size it fits as it can.
   static TextLayoutResult LayoutLabel(const Text& label, Color baseColor);
   static TextLayoutResult LayoutLabel(const Text& label, Color baseColor, float width, float height, bool wrap);
   // "<color=red>" style colour values; false when unknown.

@@ -50,6 +50,11 @@ TEST_F(TextLayoutTest, WrapsAtSpacesBetweenAnyCjkCharactersAndAtLineBreaks) {
       {"no wrapping when width < 0", "one two three", -1, {"one two three"}},
       {"Japanese breaks anywhere", "ゴールドを獲得", 40, {"ゴールド", "を獲得"}},
       {"Korean wraps at spaces", "골드 획득", 30, {"골드", "획득"}},
+      {"a Korean word stays whole", "레벨업 보상", 50, {"레벨업", "보상"}},
+      {"a katakana word stays whole", "英雄のスキル", 40, {"英雄の", "スキル"}},
+      {"closing marks never start a line", "獲得した。", 40, {"獲得し", "た。"}},
+      {"nor do small kana", "あいきゃ", 30, {"あい", "きゃ"}},
+      {"nor does the long-vowel mark", "あいかー", 30, {"あい", "かー"}},
       {"a word longer than the line is split", "abcdefgh", 30, {"abc", "def", "gh"}},
   };
   for (const auto& c : cases) {
@@ -91,6 +96,44 @@ TEST_F(TextLayoutTest, LabelPreferredSizeAndBestFit) {
   EXPECT_LE(fit.height, 30);
   EXPECT_GE(fit.fontSize, 4);
   EXPECT_LT(fit.fontSize, 30);
+}
+
+// In a 100 x 30 box with the fixed-advance font: the largest size that fits, preferring a wrap
+// at a space or between CJK characters to cutting a word; at the smallest size it fits as it can.
+TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsWithoutCuttingAWord) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool wrap;
+    int minSize;
+    int size;
+    std::vector<std::string> lines;
+    bool brokeWord;
+  } cases[] = {
+      // At 12 the word would fit in two lines only by cutting it ("Equipmen" / "t").
+      {"one long word shrinks onto one line", "Equipment", true, 4, 11, {"Equipment"}, false},
+      {"two words wrap at the space", "Hero Relic", true, 4, 12, {"Hero", "Relic"}, false},
+      {"kanji and kana wrap between any two", "英雄と遺物を強化する", true, 4, 12, {"英雄と遺物を強化", "する"}, false},
+      {"a katakana word shrinks rather than break", "クエストダンジョン", true, 4, 11, {"クエストダンジョン"}, false},
+      {"without wrapping only the width counts", "Hero Relic", false, 4, 10, {"Hero Relic"}, false},
+      {"too long at the smallest size", "Supercalifragilistic", true, 6, 6, {"Supercalifragili", "stic"}, true},
+  };
+  Engine eng;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* go = GameObject::CreateUI("Label");
+    go->rectTransform()->set_sizeDelta({100, 30});
+    auto* t = go->AddComponent<Text>();
+    t->text = c.text;
+    t->horizontalOverflow = c.wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = c.minSize;
+    t->resizeTextMaxSize = 30;
+    const auto fit = TextLayout::LayoutLabel(*t, Color::white());
+    EXPECT_EQ(fit.fontSize, c.size);
+    EXPECT_EQ(Lines(fit), c.lines);
+    EXPECT_EQ(fit.brokeWord, c.brokeWord);
+  }
 }
 
 }  // namespace
