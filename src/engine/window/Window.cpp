@@ -117,13 +117,21 @@ void Pump() {
   }
 }
 
+constexpr int kMinHeight = 400;
+
 int DefaultHeight() {
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return 1080;
-  return std::clamp(usable.h * 9 / 10 / 2 * 2, 400, 1080);
+  return Window::FitHeight(usable.w, usable.h);
 }
 
 }  // namespace
+
+int Window::FitHeight(int usableWidth, int usableHeight) {
+  int h = usableHeight * 9 / 10;
+  if (usableWidth > 0) h = std::min(h, usableWidth * 9 / 10 * 2);
+  return std::max(kMinHeight, h / 2 * 2);
+}
 
 void Window::PreferOffscreenWithoutDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -149,7 +157,7 @@ bool Window::Open(const WindowOptions& options) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h / 2, h, flags);
   if (w.window) {
-    SDL_SetWindowMinimumSize(w.window, 200, 400);
+    SDL_SetWindowMinimumSize(w.window, kMinHeight / 2, kMinHeight);
     // Without a display the software renderer draws into the window's surface directly.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headlessDriver = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");

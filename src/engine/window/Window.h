@@ -5,7 +5,7 @@ namespace engine {
 
 struct WindowOptions {
   std::string title = "Idle Castle";
-  int height = 0;       // window height in pixels; 0: fits the display (at most 1080)
+  int height = 0;       // window height in pixels; 0: fits the display (see FitHeight)
   bool hidden = false;  // for offscreen rendering
 };
 
@@ -21,6 +21,9 @@ class Window {
   static bool Open(const WindowOptions& options = {});
   static void Close();
   static bool isOpen();
+  // The height of a 1:2 window that fills most of a display's usable area: nine tenths of its
+  // height, less when the width would not fit, never below the window's minimum of 400.
+  static int FitHeight(int usableWidth, int usableHeight);
   // Chooses the offscreen driver when there is no display and none was chosen.
   static void PreferOffscreenWithoutDisplay();
 };

@@ -118,4 +118,46 @@ TEST_F(WindowTest, MouseIsTouchZeroAndEscapeIsTheBackKey) {
   EXPECT_NEAR(world.y, -5.0f, 1e-4f);
 }
 
+
+TEST_F(WindowTest, AResizedWindowKeepsAOneToTwoGameAreaLetterboxed) {
+  ASSERT_TRUE(opened);
+  struct Case {
+    const char* name;
+    int w, h;
+    int areaW, areaH;
+  } cases[] = {
+      {"wider than 1:2: bars left and right", 600, 500, 250, 500},
+      {"taller than 1:2: bars above and below", 300, 900, 300, 600},
+      {"exactly 1:2", 320, 640, 320, 640},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, c.w, c.h);
+    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED);
+    eng.Step();
+    EXPECT_EQ(Screen::width, c.areaW);
+    EXPECT_EQ(Screen::height, c.areaH);
+  }
+}
+
+TEST(WindowSizeTest, TheDefaultWindowFillsMostOfTheDisplayAtOneToTwo) {
+  struct Case {
+    const char* name;
+    int usableW, usableH;
+    int height;
+  } cases[] = {
+      {"a landscape full-HD desktop", 1920, 1040, 936},
+      {"a 4K desktop is not held to full HD", 3840, 2100, 1890},
+      {"a narrow display limits by its width", 500, 1600, 900},
+      {"odd heights round down to even", 1280, 701, 630},
+      {"a tiny display keeps the minimum", 300, 300, 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Window::FitHeight(c.usableW, c.usableH), c.height);
+  }
+}
+
 }  // namespace
