@@ -1,5 +1,7 @@
 #include "battle/BattleView.h"
 
+#include <algorithm>
+
 #include "engine/core/StaticReset.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Camera.h"
@@ -8,12 +10,13 @@ namespace {
 struct CachedView {
   int frame = -1;
   engine::Vector2 min, max;
+  float topInset = 0;
 };
 
 CachedView& Cache() {
   static CachedView view;
   static const bool resetRegistered = [] {
-    engine::StaticReset::Add([] { Cache().frame = -1; });
+    engine::StaticReset::Add([] { Cache() = CachedView{}; });
     return true;
   }();
   (void)resetRegistered;
@@ -39,3 +42,10 @@ const CachedView& View() {
 
 engine::Vector2 BattleView::Min() { return View().min; }
 engine::Vector2 BattleView::Max() { return View().max; }
+
+float BattleView::FieldTop() {
+  const CachedView& view = View();
+  return view.max.y - (view.max.y - view.min.y) * view.topInset;
+}
+
+void BattleView::SetTopInset(float fraction) { Cache().topInset = std::clamp(fraction, 0.0f, 1.0f); }

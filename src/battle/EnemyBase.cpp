@@ -89,7 +89,9 @@ void EnemyBase::StopMove() {
 Routine EnemyBase::MoveSequence() {
   if (Rb) Rb->set_mass(1);
   while (true) {
-    const float left = BattleView::Min().x, right = BattleView::Max().x;
+    // Steered back while any of the body is past a side edge of the view.
+    const float radius = chart.Size;
+    const float left = BattleView::Min().x + radius, right = BattleView::Max().x - radius;
     const float x = transform()->position().x;
     const float spd = Stat.Spd;
     const float vx = x < left ? spd : (x > right ? -spd : 0.0f);

@@ -1,5 +1,7 @@
 #include "battle/EnemySpawner.h"
 
+#include <algorithm>
+
 #include "battle/BattleView.h"
 #include "battle/EnemyBase.h"
 #include "battle/StageManager.h"
@@ -63,16 +65,20 @@ EnemyBase* EnemySpawner::SpawnEnemy(const std::string& id, int stageNo, bool isB
     engine::Debug::LogError("EnemySpawner: the enemy table has no enemy " + id);
     return nullptr;
   }
-  const engine::Vector2 p = CalcSpawnPos();
+  // The body's radius: the template's unit circle at the scale Take gives it.
+  const engine::Vector2 p = CalcSpawnPos(chart->Size);
   EnemyBase* enemy = Take(*chart, {p.x, p.y, 0});
   enemy->Setup(*chart, stageNo, isBoss);
   return enemy;
 }
 
-engine::Vector2 EnemySpawner::CalcSpawnPos() {
+engine::Vector2 EnemySpawner::CalcSpawnPos(float radius) {
   const engine::Vector2 min = BattleView::Min(), max = BattleView::Max();
-  const float x = engine::Random::Range(min.x, max.x);
-  const float y = engine::Random::Range(max.y + 1, max.y + 2);
+  // A body wider than the view stands in its middle.
+  const float inset = std::min(std::max(radius, 0.0f), (max.x - min.x) / 2);
+  const float x = engine::Random::Range(min.x + inset, max.x - inset);
+  const float top = BattleView::FieldTop() - inset;
+  const float y = engine::Random::Range(top - 1, top);
   return {x, y};
 }
 

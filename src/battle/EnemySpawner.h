@@ -20,9 +20,11 @@ class EnemySpawner : public SingletonObject<EnemySpawner> {
 
   void Spawn(int stageNo);
   engine::Routine SpawnSequence(StageChart chart, int stageNo, int no, float spawnTime, bool isLast);
-  // One enemy at a random point above the view; null (logged) for an id the table lacks.
+  // One enemy at a random point at the top of the field; null (logged) for an id the table lacks.
   EnemyBase* SpawnEnemy(const std::string& id, int stageNo, bool isBoss);
-  engine::Vector2 CalcSpawnPos();
+  // A point where a body of the radius shows whole: across the view's width and in the band
+  // one unit tall just below the top bar, so no enemy walks or fights hidden under the bar.
+  engine::Vector2 CalcSpawnPos(float radius = 0);
   // An enemy summoned by a skill near (x, y), at the current stage, never a boss.
   EnemyBase* SpawnSummonEnemy(const std::string& id, float x, float y);
   // Cancels every pending wave and boss; enemies on the field stay.

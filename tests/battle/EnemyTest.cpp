@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleTestKit.h"
@@ -223,13 +224,41 @@ TEST_F(EnemyTest, TheSpawnerReleasesWavesTwoSecondsApartAndTheBossAtThree) {
   EXPECT_NEAR(lastFlag, 4, 0.05);
 }
 
-TEST_F(EnemyTest, EnemiesAppearOneToTwoUnitsAboveTheViewAcrossItsWidth) {
-  for (int i = 0; i < 50; ++i) {
-    const engine::Vector2 p = EnemySpawner::Ins()->CalcSpawnPos();
-    EXPECT_GE(p.x, -5);
-    EXPECT_LE(p.x, 5);
-    EXPECT_GE(p.y, 11);
-    EXPECT_LE(p.y, 12);
+TEST_F(EnemyTest, EnemiesAppearWholeInTheBandBelowTheTopBarAcrossTheViewsWidth) {
+  // The view is 10 x 20 units; the top bar covers its top 250 of 2160 canvas units.
+  const float fieldTop = 10 - 20 * 250 / 2160.0f;
+  struct Case {
+    const char* name;
+    float radius;
+  } cases[] = {{"a point", 0}, {"a small enemy", 0.35f}, {"a boss", 1.8f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    float lowX = 99, highX = -99;
+    for (int i = 0; i < 200; ++i) {
+      const engine::Vector2 p = EnemySpawner::Ins()->CalcSpawnPos(c.radius);
+      EXPECT_GE(p.x, -5 + c.radius);
+      EXPECT_LE(p.x, 5 - c.radius);
+      EXPECT_LE(p.y, fieldTop - c.radius + 1e-4f);
+      EXPECT_GE(p.y, fieldTop - c.radius - 1 - 1e-4f);
+      lowX = std::min(lowX, p.x);
+      highX = std::max(highX, p.x);
+    }
+    // Anywhere across the width, not bunched up.
+    EXPECT_LT(lowX, -5 + c.radius + 1);
+    EXPECT_GT(highX, 5 - c.radius - 1);
+  }
+}
+
+TEST_F(EnemyTest, ASpawnedEnemyShowsWholeBelowTheTopBar) {
+  for (int i = 0; i < 20; ++i) {
+    EnemyBase* e = EnemySpawner::Ins()->SpawnEnemy("e_weak", 1, false);
+    ASSERT_NE(e, nullptr);
+    const engine::Vector3 p = e->transform()->position();
+    const float radius = 0.5f;  // the table's size of e_weak
+    EXPECT_LE(p.y + radius, 10 - 20 * 250 / 2160.0f + 1e-4f);
+    EXPECT_GE(p.x - radius, -5 - 1e-4f);
+    EXPECT_LE(p.x + radius, 5 + 1e-4f);
+    e->Destroy();
   }
 }
 

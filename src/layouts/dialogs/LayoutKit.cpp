@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -40,6 +41,14 @@ engine::GameObject* Place(engine::GameObject* go, engine::Vector2 anchor, engine
   return go;
 }
 
+engine::Canvas* HudLayer(engine::GameObject* go, int sortingOrder) {
+  auto* canvas = go->GetComponent<engine::Canvas>();
+  if (!canvas) canvas = go->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = sortingOrder;
+  return canvas;
+}
+
 engine::Image* Fill(engine::GameObject* go, engine::Color color, bool raycast) {
   auto* img = go->AddComponent<engine::Image>();
   img->color = color;
@@ -74,6 +83,9 @@ engine::Text* Label(engine::GameObject* go, const std::string& text, int size, e
   t->color = color;
   t->alignment = alignment;
   t->bold = bold;
+  t->resizeTextForBestFit = true;
+  t->resizeTextMaxSize = size;
+  t->resizeTextMinSize = metrics::ShrinkLimit(size);
   return t;
 }
 

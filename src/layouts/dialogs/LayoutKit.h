@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class GameObject;
 class Image;
 class Sprite;
@@ -45,7 +47,19 @@ inline constexpr int TitleSize = 60;
 inline constexpr int BodySize = 44;
 inline constexpr int ButtonSize = 48;
 inline constexpr int SmallSize = 34;
+// The smallest size a label shrinks to: a long translation shrinks rather than runs out of its box.
+inline constexpr int MinTextSize = 20;
+constexpr int ShrinkLimit(int size) { return std::min(size, std::max(MinTextSize, size * 3 / 5)); }
 }  // namespace metrics
+
+// Sorting orders of the screens' layers. The battlefield's sprites, effects and hit-point labels
+// draw at orders below Bars; the HUD draws above all of them, dialogs on top.
+namespace sorting {
+inline constexpr int BarsBack = 40;  // what slides out from behind a bar, banners
+inline constexpr int Bars = 41;
+inline constexpr int Panels = 42;    // full-screen fades over the battle and the bars
+inline constexpr int Dialogs = 43;
+}  // namespace sorting
 
 // A new UI object under parent (anchors, pivot centred; size 100 x 100).
 engine::GameObject* Node(const std::string& name, engine::Transform* parent);
@@ -58,15 +72,22 @@ engine::GameObject* Place(engine::GameObject* go, engine::Vector2 anchor, engine
 engine::GameObject* Place(engine::GameObject* go, engine::Vector2 anchor, engine::Vector2 pivot,
                           engine::Vector2 position, engine::Vector2 size);
 
+// Makes the object draw (and take taps) in its own batch at a sorting order, above everything
+// of a lower order whatever its place in the hierarchy.
+engine::Canvas* HudLayer(engine::GameObject* go, int sortingOrder);
+
 // A plain rectangle of a colour.
 engine::Image* Fill(engine::GameObject* go, engine::Color color, bool raycast = false);
 // A rounded panel with an edge, nine-sliced so its corners keep their shape at any size.
 engine::Image* Panel(engine::GameObject* go, engine::Color fill, engine::Color edge, bool raycast = true);
 // A picture from the "Sprites/Icons" atlas by name.
 engine::Image* Icon(engine::GameObject* go, const std::string& spriteName);
+// A label that fits its rect: it wraps at the rect's width and shrinks from size down to
+// metrics::ShrinkLimit(size) while it does not fit (switch resizeTextForBestFit off for a label
+// that must keep its size).
 engine::Text* Label(engine::GameObject* go, const std::string& text, int size, engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
-// A label that fills its parent and shrinks to fit (long translations), from minSize up to size.
+// A centred label that shrinks to fit (long translations), from size down to minSize.
 engine::Text* FitLabel(engine::GameObject* go, const std::string& text, int size, int minSize, engine::Color color,
                        bool bold = false);
 

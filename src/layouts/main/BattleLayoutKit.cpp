@@ -1,5 +1,7 @@
 #include "layouts/main/BattleLayoutKit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +11,9 @@
 #include "engine/ui/Text.h"
 
 namespace battle_layout {
+namespace {
+constexpr int kMinTextSize = 16;
+}  // namespace
 
 engine::GameObject* UiNode(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size) {
@@ -44,6 +49,10 @@ engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontS
   label->color = color;
   label->alignment = engine::TextAnchor::MiddleCenter;
   label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  // Long translations and large numbers shrink into the box.
+  label->resizeTextForBestFit = true;
+  label->resizeTextMaxSize = fontSize;
+  label->resizeTextMinSize = std::min(fontSize, std::max(kMinTextSize, fontSize * 3 / 5));
   return label;
 }
 

@@ -23,11 +23,10 @@ using namespace layout;
 namespace {
 
 // The bars' footprint on the 1080 x 2160 canvas; the battlefield's layout keeps clear of them.
-constexpr float kTopBarHeight = 250;
-constexpr float kBottomBarHeight = 210;
 constexpr int kBottomButtons = 9;
 constexpr float kCell = 1080.0f / kBottomButtons;
 constexpr Vector2 kButtonSize{kCell - 10, 180};
+constexpr float kLabelGap = 14;  // between two buttons' labels
 
 constexpr engine::Color kMetaFace{0.24f, 0.30f, 0.46f, 1};
 constexpr engine::Color kGrowthFace{0.36f, 0.27f, 0.50f, 1};
@@ -51,9 +50,11 @@ engine::Button* BarButton(const std::string& name, Transform* parent, const std:
   auto* btn = MakeButton(name, parent, face);
   auto* tr = btn->transform();
   Icon(Place(Node("Icon", tr), {0.5f, 1}, {0, -18}, {80, 80}), sprite);
-  // As wide as the whole cell, so long translations stay readable.
-  auto* label = Place(Node(name + "Text", tr), {0.5f, 0}, {0, 12}, {kCell, 56});
-  FitLabel(label, "", 30, 20, colors::Text, true);
+  // Nearly the whole cell, with a gap to the next button's label; two lines where a word
+  // break allows, else it shrinks.
+  auto* label = Place(Node(name + "Text", tr), {0.5f, 0}, {0, 10}, {kCell - kLabelGap, 68});
+  FitLabel(label, "", 30, 18, colors::Text, true);
+  label->GetComponent<engine::Text>()->lineSpacing = 0.85f;
   return btn;
 }
 
@@ -216,6 +217,9 @@ void BuildMainBars(Transform* uiCanvas) {
   GameObject* bottom = BuildBottomBar(uiCanvas, menu);
   // The bars draw under every dialog: keep them in front of an existing dialog parent.
   if (Transform* dialogs = uiCanvas->Find("Dialog"))
-    for (GameObject* bar : {top, menu->gameObject(), bottom})
+      for (GameObject* bar : {top, menu->gameObject(), bottom})
       bar->transform()->SetSiblingIndex(dialogs->GetSiblingIndex());
+  HudLayer(top, sorting::Bars);
+  HudLayer(menu->gameObject(), sorting::BarsBack);
+  HudLayer(bottom, sorting::Bars);
 }

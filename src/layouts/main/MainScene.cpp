@@ -6,6 +6,7 @@
 
 #include "battle/AscensionSequence.h"
 #include "battle/BattleLayers.h"
+#include "battle/BattleView.h"
 #include "battle/CameraController.h"
 #include "battle/EnemySpawner.h"
 #include "battle/LoseStagePanel.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/pool/ObjectPooler.h"
+#include "layouts/dialogs/LayoutKit.h"
 #include "layouts/main/BattleLayoutKit.h"
 #include "layouts/main/BattlePrefabs.h"
 #include "layouts/main/MainBars.h"
@@ -56,6 +58,7 @@ constexpr float kSlotSpacing = 216;
 constexpr float kLineY[] = {-4.2f, -4.6f, -5.0f};
 constexpr float kLineHeight = 0.18f;
 constexpr float kMoatY = -3.4f;
+constexpr float kCanvasHeight = 2160;
 constexpr float kFieldWidth = 10;
 constexpr float kFieldHeight = 20;
 
@@ -194,6 +197,7 @@ void BuildBattleUi(Transform* canvas, StageManager* stage) {
   auto* banner = UiNode("NextStage", canvas, {0.5f, 0.5f}, {NextStageSequence::kRestX, 300}, {700, 140});
   AddImage(banner, "", {0, 0, 0, 0.55f})->raycastTarget = false;
   auto* bannerText = Stretch("StageText", banner->transform());
+  layout::HudLayer(banner, layout::sorting::BarsBack);
   auto* seq = banner->AddComponent<NextStageSequence>();
   seq->ObjRect = banner->rectTransform();
   seq->StageText = AddText(bannerText, "", 64);
@@ -204,6 +208,7 @@ void BuildPanels(Transform* canvas, StageManager* stage) {
   auto* lose = Stretch("LoseStagePanel", canvas);
   auto* loseImg = AddImage(lose, "", Color::black());
   loseImg->SetMaterialFloat("_FadeAmount", 1);
+  layout::HudLayer(lose, layout::sorting::Panels);
   auto* panel = lose->AddComponent<LoseStagePanel>();
   panel->Img = loseImg;
   stage->LoseStagePanel = panel;
@@ -213,6 +218,7 @@ void BuildPanels(Transform* canvas, StageManager* stage) {
   auto* effect = UiNode("Effect", ascension->transform(), {0.5f, 0.5f}, {0, 0}, {400, 400});
   AddImage(effect, "Star")->raycastTarget = false;
   effect->SetActive(false);
+  layout::HudLayer(ascension, layout::sorting::Panels);
   auto* seq = ascension->AddComponent<AscensionSequence>();
   seq->Img = ascensionImg;
   seq->effect = effect;
@@ -245,6 +251,7 @@ void BuildManagers() {
 
 void BuildMainScene() {
   BattleLayers::SetCollisionMatrix();
+  BattleView::SetTopInset(kTopBarHeight / kCanvasHeight);
   BattlePrefabs::RegisterTablePrefabs();
   engine::Camera* camera = BuildCamera();
   // Before the pooler: the enemy templates put their labels on it.
@@ -266,6 +273,6 @@ void BuildMainScene() {
   if (Transform* bar = canvasObj->transform()->Find("TopBar")) stage->TopBar = bar->GetComponent<TopBar>();
   if (Transform* bar = canvasObj->transform()->Find("PlayerUi")) stage->PlayerUi = bar->GetComponent<PlayerUi>();
   BuildPanels(canvasObj->transform(), stage);
-  Stretch("Dialog", canvasObj->transform());
+  layout::HudLayer(Stretch("Dialog", canvasObj->transform()), layout::sorting::Dialogs);
   AddShellManagersToMain();
 }
