@@ -84,10 +84,10 @@ TEST_F(AudioSourceTest, ClipsAreCachedAndKnowTheirLength) {
   EXPECT_EQ(a->name(), "se_button_2");
   EXPECT_EQ(a->frequency(), 22050);
   EXPECT_EQ(a->channels(), 1);
-  EXPECT_NEAR(a->length(), 0.08f, 1e-4f);
+  EXPECT_NEAR(a->length(), 0.05f, 1e-4f);  // the button click's recipe
   AudioClip* music = AudioClip::Load("Sounds/Bgm/Time_for_Battle__30s_Loop");
   ASSERT_NE(music, nullptr);
-  EXPECT_NEAR(music->length(), 4.0f, 1e-3f);
+  EXPECT_NEAR(music->length(), 16 * 4 * 60 / 150.0f, 1e-3f);  // 16 bars of four beats at 150 a minute
 }
 
 TEST_F(AudioSourceTest, ClockRunsOnUnscaledTimeStopsAtTheEndOrLoops) {
