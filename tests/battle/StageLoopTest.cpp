@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "screens/bars/PlayerUi.h"
 #include "screens/dialog/DialogBossWarning.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/Preferences.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -223,4 +225,38 @@ TEST_F(BattleTest, ABossStageWarnsAndSendsItsBossThreeSecondsIntoTheRun) {
   const auto seen = TimeWhen(eng, bossOut, 10);
   ASSERT_TRUE(seen);
   EXPECT_NEAR(*seen - runStart, 3.0, 0.05);
+}
+
+// The player's switches set the volumes as the main scene starts: music fades up to full over
+// 1 s or is stored silent; effects are stored silent when switched off and keep their volume
+// otherwise.
+TEST_F(BattleTest, TheMusicAndEffectSwitchesSetTheVolumesAtTheStart) {
+  struct Case {
+    const char* name;
+    bool onBgm, onSfx;
+    float music, effects;
+  } cases[] = {
+      {"both on", true, true, 1, 1},
+      {"music off", false, true, 0, 1},
+      {"effects off", true, false, 1, 0},
+      {"both off", false, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // One sound manager serves the whole run: each case starts from full volumes.
+    SoundManager::Ins()->changeBGMVolume(1);
+    SoundManager::Ins()->changeSFXVolume(1);
+    PlantPlayer([&](PlayerData& p) {
+      p.OnBGM = c.onBgm;
+      p.OnSFX = c.onSfx;
+    });
+    StartMain();
+    eng.RunFor(1.2);
+    auto sources = SoundManager::Ins()->gameObject()->GetComponents<engine::AudioSource>();
+    ASSERT_EQ(sources.size(), 7u);  // the music, five effects, the normal attacks'
+    EXPECT_FLOAT_EQ(sources[0]->volume, c.music);
+    for (size_t i = 1; i < sources.size(); ++i) EXPECT_FLOAT_EQ(sources[i]->volume, c.effects) << i;
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(SoundManager::kVolumeSfxKey, -1), c.effects);
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(SoundManager::kVolumeBgmKey, -1), c.music);
+  }
 }
