@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battle/EnemyBase.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
 #include "data/localisation/LanguageManager.h"
@@ -17,12 +21,14 @@
 #include "engine/storage/MemorySaveStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "foundation/format/ExtensionMethods.h"
 #include "layouts/Layouts.h"
 #include "screens/bars/TopBar.h"
 #include "screens/dialog/BackkeyManager.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
+#include "screens/dialog/DialogManager.h"
 #include "services/Services.h"
 #include "services/fake/FakeAppUpdateService.h"
 #include "services/fake/FakeFallbackAdNetwork.h"
@@ -150,6 +156,46 @@ TEST_F(GameRunTest, FromTheTitleTheBarsFollowTheBattleTheBackKeyStopsTimeAndALev
 
   for (const auto& e : engine::Debug::Captured())
     EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+}
+
+// Every sprite the title, the battle and the dialogs look up by name has art: a name without a
+// file would be drawn as a placeholder. New pictures go to tools/art/make_sprites.py.
+TEST_F(GameRunTest, EverySpriteTheScreensLookUpHasArt) {
+  TapThroughTheTitle();
+  // A wave on the field: enemies, heroes with their shots, the slots and both bars.
+  ASSERT_TRUE(eng.RunUntil([] { return engine::FindObjectOfType<EnemyBase>() != nullptr; }, 60));
+  eng.RunFor(3);
+  DialogManager& dialogs = *DialogManager::Ins();
+  const std::vector<std::pair<const char*, std::function<void()>>> opens = {
+      {"hero", [&] { dialogs.OpenHero(); }},
+      {"relic", [&] { dialogs.OpenRelic(); }},
+      {"castle", [&] { dialogs.OpenCastle(); }},
+      {"ascension", [&] { dialogs.OpenAscension(); }},
+      {"quest", [&] { dialogs.OpenQuest(); }},
+      {"setting", [&] { dialogs.OpenSetting(); }},
+      {"offline reward", [&] { dialogs.OpenOfflineReward(); }},
+      {"attendance", [&] { dialogs.OpenAttendance(); }},
+      {"shop", [&] { dialogs.OpenShop(); }},
+      {"equipment", [&] { dialogs.OpenEquipment(); }},
+      {"dungeon", [&] { dialogs.OpenDungeon(); }},
+      {"boss warning", [&] { dialogs.OpenBossWarning(); }},
+      {"caution", [&] { dialogs.OpenCautionBar("caution"); }},
+      {"confirm", [&] { dialogs.OpenConfirmAndCancel("title", "desc", [] {}); }},
+  };
+  for (const auto& [what, open] : opens) {
+    SCOPED_TRACE(what);
+    open();
+    eng.RunFor(0.5);
+  }
+  for (int type = 1; type <= 6; ++type) {
+    dialogs.OpenReceiveReward(static_cast<RewardType>(type), 10);
+    eng.RunFor(0.2);
+  }
+  std::string missing;
+  for (const auto& name : engine::SpriteAtlas::LookedUpWithoutArt()) missing += name + " ";
+  EXPECT_EQ(missing, "") << "draw them in tools/art and run tools/art/make_sprites.py";
+  EXPECT_GT(engine::SpriteAtlas::Get("Sprites/Icons")->spriteCount(), 20) << "the bars' icons were looked up";
+  EXPECT_GT(engine::SpriteAtlas::Get("Sprites/Characters")->spriteCount(), 10) << "heroes and enemies were set up";
 }
 
 }  // namespace

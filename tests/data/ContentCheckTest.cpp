@@ -20,9 +20,11 @@
 #include "data/csv/CsvText.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/tables/CsvData.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace {
 
@@ -457,6 +459,42 @@ TEST_F(ContentCheckTest, EveryAssetNameIsListedForTheLayoutsAndSounds) {
   }
   for (const auto& [lv, rows] : d.SlotPowerUpChart)
     for (const auto& p : rows) listed("sprites_icons", std::string(EnumName(p.Type)), "power-up");
+  EXPECT_EQ(Problems(), "");
+}
+
+// With the test above (every name the tables use is listed), every sprite and sound the content
+// names resolves to a file: art under assets/Sprites, sounds under assets/Sounds.
+TEST_F(ContentCheckTest, EveryListedSpriteAndSoundHasItsFile) {
+  const auto names = AssetNames();
+  struct Kind {
+    const char* list;
+    const char* folder;
+    bool sound;
+  };
+  const Kind kinds[] = {
+      {"sprites_characters", "Sprites/Characters", false}, {"sprites_icons", "Sprites/Icons", false},
+      {"backgrounds", "Sprites/Bgs", false},               {"pool_tags", "Sprites/Fx", false},
+      {"sfx", "Sounds/Sfx/", true},                        {"bgm", "Sounds/Bgm/", true},
+  };
+  engine::Debug::SetEcho(false);
+  int checked = 0;
+  for (const auto& k : kinds) {
+    for (const auto& entry : names.at(k.list)) {
+      const std::string name = entry.get<std::string>();
+      // Pool objects whose pictures are other sprites: enemies wear their model, frame and back;
+      // a minion its model and frame.
+      if (std::string(k.list) == "pool_tags" && (name.rfind("EnemyObj", 0) == 0 || name == "MinionObj")) continue;
+      ++checked;
+      if (k.sound)
+        Need(engine::AudioSystem::Get().LoadClip(k.folder + name) != nullptr,
+             std::string(k.list) + ": no readable sound for '" + name + "'");
+      else
+        Need(!engine::SpriteAtlas::ArtFile(k.folder, name).empty(),
+             std::string(k.list) + ": no art for '" + name + "' in assets/" + k.folder);
+    }
+  }
+  engine::Debug::SetEcho(true);
+  EXPECT_GT(checked, 250);
   EXPECT_EQ(Problems(), "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -38,6 +39,50 @@ bool ReadPngSize(const std::string& path, Vector2& size) {
   if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return false;
   size = {float(w), float(hgt)};
   return true;
+}
+
+// Width and height of an SVG's root element (plain pixel numbers, as the game's art is written).
+bool ReadSvgSize(const std::string& path, Vector2& size) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  const size_t root = head.find("<svg");
+  if (root == std::string::npos) return false;
+  const size_t end = head.find('>', root);
+  if (end == std::string::npos) return false;
+  const std::string tag = head.substr(root, end - root);
+  auto attribute = [&](const char* key, float& out) {
+    const std::string needle = std::string(" ") + key + "=\"";
+    const size_t at = tag.find(needle);
+    if (at == std::string::npos) return false;
+    char* stop = nullptr;
+    const char* from = tag.c_str() + at + needle.size();
+    out = std::strtof(from, &stop);
+    return stop != from && (*stop == '"' || (stop[0] == 'p' && stop[1] == 'x'));
+  };
+  float w = 0, h = 0;
+  if (!attribute("width", w) || !attribute("height", h)) return false;
+  if (!(w >= 1 && h >= 1 && w <= 16384 && h <= 16384)) return false;
+  size = {w, h};
+  return true;
+}
+
+bool SafeName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
+// The picture of a name and its size: the SVG first, else the PNG.
+std::string FindArt(const std::string& atlasPath, const std::string& name, Vector2& size) {
+  if (!SafeName(name)) return {};
+  const auto base = std::filesystem::path(Resources::AssetsRoot()) / atlasPath;
+  std::error_code ec;
+  const auto svg = base / (name + ".svg");
+  if (std::filesystem::is_regular_file(svg, ec) && ReadSvgSize(svg.string(), size)) return svg.string();
+  const auto png = base / (name + ".png");
+  if (std::filesystem::is_regular_file(png, ec) && ReadPngSize(png.string(), size)) return png.string();
+  return {};
 }
 
 bool Has(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
@@ -143,18 +188,26 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& name) {
   sprite->placeholder = PlaceholderFor(path_, name);
   const bool bar = sprite->placeholder.shape == SpritePlaceholder::Shape::Bar;
   sprite->size = bar ? Vector2{256, 40} : Vector2{128, 128};
-  const bool safeName = !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
-  if (safeName) {
-    const auto file = std::filesystem::path(Resources::AssetsRoot()) / path_ / (name + ".png");
-    std::error_code ec;
-    Vector2 size;
-    if (std::filesystem::is_regular_file(file, ec) && ReadPngSize(file.string(), size)) {
-      sprite->filePath = file.string();
-      sprite->size = size;
-    }
+  Vector2 size;
+  if (std::string file = FindArt(path_, name, size); !file.empty()) {
+    sprite->filePath = std::move(file);
+    sprite->size = size;
   }
   sprites_[name] = sprite;
   return sprite;
+}
+
+std::string SpriteAtlas::ArtFile(const std::string& atlasPath, const std::string& name) {
+  Vector2 size;
+  return FindArt(atlasPath, name, size);
+}
+
+std::vector<std::string> SpriteAtlas::LookedUpWithoutArt() {
+  std::vector<std::string> out;
+  for (const auto& [path, atlas] : Atlases())
+    for (const auto& [name, sprite] : atlas->sprites_)
+      if (!sprite->hasFile()) out.push_back(path + "/" + name);
+  return out;
 }
 
 SpritePlaceholder SpriteAtlas::PlaceholderFor(const std::string& atlasPath, const std::string& name) {

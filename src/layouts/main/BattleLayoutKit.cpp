@@ -78,4 +78,18 @@ engine::SpriteRenderer* WorldPlaceholder(const std::string& name, engine::Transf
   return renderer;
 }
 
+engine::SpriteRenderer* WorldArt(const std::string& name, engine::Transform* parent, const std::string& atlas,
+                                 const std::string& sprite, engine::Vector2 size, engine::Color fallback,
+                                 int sortingOrder) {
+  auto picture = engine::SpriteAtlas::Get(atlas)->GetSprite(sprite);
+  if (!picture->hasFile()) return WorldPlaceholder(name, parent, size, fallback, sortingOrder);
+  auto* go = engine::GameObject::Create(name, parent);
+  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = picture;
+  renderer->sortingOrder = sortingOrder;
+  const engine::Vector2 natural = picture->worldSize();
+  go->transform()->set_localScale({size.x / natural.x, size.y / natural.y, 1});
+  return renderer;
+}
+
 }  // namespace battle_layout

@@ -29,6 +29,11 @@ engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontS
 // it without one until code sets it).
 engine::SpriteRenderer* WorldSprite(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                     int sortingOrder);
+// The named picture of an atlas ("Sprites/Bgs") stretched over size world units; a generated
+// picture of the colour when the name has no art.
+engine::SpriteRenderer* WorldArt(const std::string& name, engine::Transform* parent, const std::string& atlas,
+                                 const std::string& sprite, engine::Vector2 size, engine::Color fallback,
+                                 int sortingOrder);
 // A generated picture covering size world units (for bars and backgrounds).
 engine::SpriteRenderer* WorldPlaceholder(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                          engine::Color color, int sortingOrder);

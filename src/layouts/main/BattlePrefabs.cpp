@@ -158,7 +158,8 @@ GameObject* BuildProjectile(Transform* parent, const std::string& tag) {
   auto* probe = GameObject::Create("WallProbe", root->transform());
   probe->set_layer(BattleLayers::ProjectileBody);
   probe->AddComponent<engine::CircleCollider2D>()->set_radius(0.1f);
-  auto* model = WorldSprite("Model", root->transform(), tag, 15);
+  auto* model = WorldSprite("Model", root->transform(), "", 15);
+  model->sprite = engine::SpriteAtlas::Get("Sprites/Fx")->GetSprite(tag);
   model->transform()->set_localScale({0.35f * kSpriteToUnit, 0.6f * kSpriteToUnit, 1});
   auto* trail = model->gameObject()->AddComponent<engine::TrailRenderer>();
   trail->time = 0.15f;
@@ -181,8 +182,9 @@ GameObject* BuildPooled(Transform* parent, const char* name) {
 
 GameObject* BuildBackground(Transform* parent, const std::string& name) {
   auto look = engine::SpriteAtlas::PlaceholderFor("Prefabs/Bgs", name);
-  auto* bg = WorldPlaceholder(name, parent, {10.8f, 21.6f}, look.color, -100);
-  bg->color = {0.55f, 0.55f, 0.55f, 1};
+  const Vector2 view{10.8f, 21.6f};
+  auto* bg = WorldArt(name, parent, "Sprites/Bgs", name, view, look.color, -100);
+  if (!bg->sprite->hasFile()) bg->color = {0.55f, 0.55f, 0.55f, 1};
   return bg->gameObject();
 }
 

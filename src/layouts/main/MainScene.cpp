@@ -61,6 +61,8 @@ constexpr float kMoatY = -3.4f;
 constexpr float kCanvasHeight = 2160;
 constexpr float kFieldWidth = 10;
 constexpr float kFieldHeight = 20;
+constexpr float kViewWidth = 10.8f;
+constexpr float kViewHeight = 21.6f;
 
 constexpr int kEnemyPoolSize = 6;
 constexpr int kBasicProjectilePoolSize = 24;
@@ -121,8 +123,8 @@ void BuildField(StageManager* stage) {
   StaticBox("WallBottom", field->transform(), {0, -12.5f}, {12, 1}, BattleTags::Wall, BattleLayers::Wall, false);
 
   for (size_t i = 0; i < std::size(kLineY); ++i) {
-    auto* img = WorldPlaceholder("PlayerLine" + std::to_string(i + 1), field->transform(), {kFieldWidth, kLineHeight},
-                                 {0.72f, 0.55f, 0.33f, 1}, 5);
+    auto* img = WorldArt("PlayerLine" + std::to_string(i + 1), field->transform(), "Sprites/Bgs",
+                         "WallLine_" + std::to_string(i + 1), {kFieldWidth, kLineHeight}, {0.72f, 0.55f, 0.33f, 1}, 5);
     auto* go = img->gameObject();
     go->transform()->set_position({0, kLineY[i], 0});
     go->set_tag(BattleTags::Player);
@@ -135,7 +137,14 @@ void BuildField(StageManager* stage) {
     stage->PlayerLines.emplace_back(line);
   }
 
-  auto* moat = WorldPlaceholder("Moat", field->transform(), {kFieldWidth, 1}, {0.2f, 0.45f, 0.8f, 0.45f}, 4);
+  // The castle wall from the back line down to the bottom of the view, under the slots.
+  const float wallTop = kLineY[std::size(kLineY) - 1] - kLineHeight;
+  auto* wall = WorldArt("Wall", field->transform(), "Sprites/Bgs", "Wall", {kViewWidth, wallTop + kViewHeight / 2},
+                        {0.55f, 0.52f, 0.50f, 1}, -90);
+  wall->transform()->set_position({0, (wallTop - kViewHeight / 2) / 2, 0});
+
+  auto* moat = WorldArt("Moat", field->transform(), "Sprites/Bgs", "Moat", {kFieldWidth, 1}, {0.2f, 0.45f, 0.8f, 0.45f},
+                        4);
   auto* moatObj = moat->gameObject();
   moatObj->transform()->set_position({0, kMoatY, 0});
   moatObj->set_tag(BattleTags::Moat);

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "layouts/Layouts.h"
 #include "layouts/title/ShellObjects.h"
@@ -79,9 +80,13 @@ engine::SpriteRenderer* BuildBackground() {
 
   auto* bg = GameObject::Create("TitleBg");
   auto* renderer = bg->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = engine::Sprite::MakePlaceholder(
-      "TitleBg", {kCanvasWidth, kCanvasHeight},
-      {engine::SpritePlaceholder::Shape::Box, {0.16f, 0.22f, 0.38f, 1}, {0.86f, 0.69f, 0.33f, 1}, ""});
+  renderer->sprite = engine::SpriteAtlas::Get("Sprites/Bgs")->GetSprite("Title");
+  if (renderer->sprite->hasFile())
+    bg->transform()->set_localScale({kCanvasWidth / renderer->sprite->size.x, kCanvasHeight / renderer->sprite->size.y, 1});
+  else
+    renderer->sprite = engine::Sprite::MakePlaceholder(
+        "TitleBg", {kCanvasWidth, kCanvasHeight},
+        {engine::SpritePlaceholder::Shape::Box, {0.16f, 0.22f, 0.38f, 1}, {0.86f, 0.69f, 0.33f, 1}, ""});
   renderer->color = {1, 1, 1, 0};  // faded in by the title
   return renderer;
 }

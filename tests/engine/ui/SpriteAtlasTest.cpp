@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,12 @@ using Shape = SpritePlaceholder::Shape;
 namespace {
 
 TEST(SpriteAtlasTest, PlaceholdersTellWhatTheNameIs) {
-  Engine eng;
+  // An assets folder without pictures: every name falls back to its placeholder.
+  const auto empty = std::filesystem::temp_directory_path() / "ic_atlas_empty";
+  std::filesystem::create_directories(empty);
+  EngineConfig cfg;
+  cfg.assetsDir = empty.string();
+  Engine eng(cfg);
   struct Case {
     const char* atlas;
     const char* name;
@@ -54,6 +60,11 @@ TEST(SpriteAtlasTest, PlaceholdersTellWhatTheNameIs) {
   }
   EXPECT_EQ(SpriteAtlas::Get("Sprites/Icons")->GetSprite("Gold"), SpriteAtlas::Get("Sprites/Icons")->GetSprite("Gold"))
       << "one sprite per name";
+  const auto missing = SpriteAtlas::LookedUpWithoutArt();
+  EXPECT_EQ(missing.size(), std::size(cases)) << "every name looked up is listed once";
+  EXPECT_TRUE(std::is_sorted(missing.begin(), missing.end()));
+  EXPECT_NE(std::find(missing.begin(), missing.end(), "Sprites/Icons/Star_On"), missing.end());
+  std::filesystem::remove_all(empty);
 }
 
 TEST(SpriteAtlasTest, PngInTheAssetsWinsAndOddNamesStillResolve) {
@@ -66,6 +77,15 @@ TEST(SpriteAtlasTest, PngInTheAssetsWinsAndOddNamesStillResolve) {
     std::ofstream(dir / "Sprites" / "Icons" / "Magicite.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png), sizeof png);
     std::ofstream(dir / "Sprites" / "Icons" / "Broken.png") << "not a png";
+    std::ofstream(dir / "Sprites" / "Icons" / "Coin.svg")
+        << "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\">"
+           "<circle cx=\"16\" cy=\"16\" r=\"12\" fill=\"#F6C343\"/></svg>";
+    // Both kinds for one name: the vector source is the art.
+    std::ofstream(dir / "Sprites" / "Icons" / "Coin.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png), sizeof png);
+    std::ofstream(dir / "Sprites" / "Icons" / "NoSize.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>";
+    std::ofstream(dir / "Sprites" / "Icons" / "Percent.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" height=\"100%\"></svg>";
   }
   EngineConfig cfg;
   cfg.assetsDir = dir.string();
@@ -76,6 +96,16 @@ TEST(SpriteAtlasTest, PngInTheAssetsWinsAndOddNamesStillResolve) {
   EXPECT_TRUE(m->hasFile());
   EXPECT_EQ(m->size, (Vector2{48, 20}));
   EXPECT_FALSE(atlas->GetSprite("Broken")->hasFile()) << "an unreadable file falls back to the placeholder";
+  auto coin = atlas->GetSprite("Coin");
+  ASSERT_TRUE(coin->hasFile());
+  EXPECT_EQ(std::filesystem::path(coin->filePath).extension(), ".svg");
+  EXPECT_EQ(coin->size, (Vector2{64, 32})) << "the size comes from the svg root";
+  EXPECT_EQ(SpriteAtlas::ArtFile("Sprites/Icons", "Coin"), coin->filePath);
+  for (const char* unsized : {"NoSize", "Percent"}) {
+    SCOPED_TRACE(unsized);
+    EXPECT_FALSE(atlas->GetSprite(unsized)->hasFile()) << "an svg without a pixel size is not used";
+  }
+  EXPECT_EQ(SpriteAtlas::ArtFile("Sprites/Icons", "../Icons/Coin"), "");
   EXPECT_FALSE(atlas->GetSprite("../../etc/passwd")->hasFile());
   EXPECT_NE(atlas->GetSprite(""), nullptr);
   EXPECT_TRUE(Debug::CapturedContains("empty sprite name"));
