@@ -5,7 +5,8 @@
     python3 tools/art/make_sprites.py --sheet DIR  # also render contact sheets into DIR
                                                    # (needs the contact-sheet target built)
 
-The style helpers live in svgkit.py; the figures in characters.py, icons.py, fx.py and bgs.py. To add a sprite: write a function that draws it on an Art, and list its name in the
+The style helpers live in svgkit.py; the figures in characters.py, icons.py, fx.py, bgs.py and
+ui.py. To add a sprite: write a function that draws it on an Art, and list its name in the
 folder's table below. The content check fails on any sprite name the game asks for that has
 no file here.
 """
@@ -25,6 +26,7 @@ import bgs  # noqa: E402
 import characters as ch  # noqa: E402
 import fx  # noqa: E402
 import icons  # noqa: E402
+import ui  # noqa: E402
 
 SPRITES = os.path.join(ROOT, "assets", "Sprites")
 TABLES = os.path.join(ROOT, "assets", "DataTables")
@@ -37,7 +39,7 @@ def table(name):
 
 def catalogue():
     """{folder: {name: drawing function}}."""
-    out = {"Characters": {}, "Icons": {}, "Bgs": {}, "Fx": {}}
+    out = {"Characters": {}, "Icons": {}, "Bgs": {}, "Fx": {}, "Ui": {}}
     c = out["Characters"]
     for hid in ch.HEROES:
         c["Hero_%d" % hid] = (lambda h: lambda: ch.hero(h))(hid)
@@ -57,6 +59,7 @@ def catalogue():
     out["Icons"] = icons.catalogue()
     out["Fx"] = fx.catalogue()
     out["Bgs"] = bgs.catalogue()
+    out["Ui"] = ui.catalogue()
     return out
 
 
@@ -84,7 +87,7 @@ def write_all(only=None):
 def sheets(out_dir):
     tool = os.path.join(ROOT, "build", "release", "contact-sheet")
     os.makedirs(out_dir, exist_ok=True)
-    for folder in ("Characters", "Icons", "Bgs", "Fx"):
+    for folder in ("Characters", "Icons", "Bgs", "Fx", "Ui"):
         files = sorted(glob.glob(os.path.join(SPRITES, folder, "*.svg")))
         if not files:
             continue

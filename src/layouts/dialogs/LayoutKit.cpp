@@ -1,5 +1,7 @@
 #include "layouts/dialogs/LayoutKit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -58,12 +60,30 @@ engine::Image* Fill(engine::GameObject* go, engine::Color color, bool raycast) {
 
 engine::Image* Panel(engine::GameObject* go, engine::Color fill, engine::Color edge, bool raycast) {
   auto* img = go->AddComponent<engine::Image>();
-  auto sprite = engine::Sprite::MakePlaceholder("Panel", {128, 128},
-                                                {engine::SpritePlaceholder::Shape::RoundedBox, fill, edge, ""});
-  sprite->border = {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder};
-  img->sprite = std::move(sprite);
   img->type = engine::Image::Type::Sliced;
   img->raycastTarget = raycast;
+  auto* atlas = engine::SpriteAtlas::Get("Sprites/Ui");
+  auto face = atlas->GetSprite("Panel_Face");
+  auto rim = atlas->GetSprite("Panel_Rim");
+  if (!face->hasFile() || !rim->hasFile()) {
+    auto sprite = engine::Sprite::MakePlaceholder("Panel", {128, 128},
+                                                  {engine::SpritePlaceholder::Shape::RoundedBox, fill, edge, ""});
+    sprite->border = {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder};
+    img->sprite = std::move(sprite);
+    return img;
+  }
+  // The face art is 80 % grey so that its highlight comes out brighter than the fill.
+  constexpr float kFaceGrey = 0.8f;
+  for (const auto& s : {face, rim}) s->border = {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder};
+  img->sprite = face;
+  img->color = {std::min(1.0f, fill.r / kFaceGrey), std::min(1.0f, fill.g / kFaceGrey),
+                std::min(1.0f, fill.b / kFaceGrey), fill.a};
+  auto* rimImg = Stretch(Node("Rim", go->transform()))->AddComponent<engine::Image>();
+  rimImg->sprite = rim;
+  rimImg->type = engine::Image::Type::Sliced;
+  rimImg->fillCenter = false;
+  rimImg->color = {edge.r, edge.g, edge.b, edge.a * fill.a};
+  rimImg->raycastTarget = false;
   return img;
 }
 

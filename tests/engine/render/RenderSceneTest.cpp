@@ -179,13 +179,25 @@ TEST_F(RenderTest, PlaceholdersFromTheAtlasAreVisibleShapes) {
   auto* go = GameObject::Create("Frame");
   go->transform()->set_localScale({2, 2, 1});
   auto* sr = go->AddComponent<SpriteRenderer>();
-  sr->sprite = SpriteAtlas::Get("Sprites/Characters")->GetSprite("Frame_Circle_Red");
+  // An atlas folder without art: the name alone gives the look.
+  sr->sprite = SpriteAtlas::Get("Sprites/NoArt")->GetSprite("Frame_Circle_Red");
+  ASSERT_FALSE(sr->sprite->hasFile());
   const PixelImage img = Frame();
   const float r = 1.28f;  // 128 px at 100 px per unit, scale 2: radius 1.28 units
   const Color ring = img.At(Px(r * 0.84f), Py(0));
   EXPECT_GT(ring.r, 0.6f);
   EXPECT_LT(ring.b, 0.4f);
   ExpectColor(img.At(Px(0), Py(0)), kBackground);  // a ring is hollow
+
+  // The shipped art of the same name: a red rim 58 px from the centre of its 128 px square.
+  sr->sprite = SpriteAtlas::Get("Sprites/Characters")->GetSprite("Frame_Circle_Red");
+  ASSERT_TRUE(sr->sprite->hasFile());
+  const PixelImage art = Frame();
+  const Color rim = art.At(Px(1.16f), Py(0));
+  EXPECT_GT(rim.r, 0.6f);
+  EXPECT_GT(rim.r, rim.g + 0.2f);
+  EXPECT_GT(rim.r, rim.b + 0.2f);
+  ExpectColor(art.At(Px(0), Py(0)), kBackground);
 }
 
 TEST_F(RenderTest, HeadlessEngineWithoutTargetDrawsNothing) {
