@@ -17,12 +17,46 @@ SDL_Color ToSdl(Color c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// The software renderer's triangle filler overflows (garbage, or a crash) when a big texture
+// covers a big triangle; it gets such triangles in pieces of at most this many square pixels.
+constexpr float kSoftwareTriangleArea = 128.0f * 128.0f;
+
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2}, a.color,
+          {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+void AddSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+  const float area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                               (c.position.x - a.position.x) * (b.position.y - a.position.y)) / 2;
+  if (area <= kSoftwareTriangleArea || depth >= 8) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  const SDL_Vertex ab = Mid(a, b), bc = Mid(b, c), ca = Mid(c, a);
+  AddSplit(out, a, ab, ca, depth + 1);
+  AddSplit(out, ab, b, bc, depth + 1);
+  AddSplit(out, ca, bc, c, depth + 1);
+  AddSplit(out, ab, bc, ca, depth + 1);
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode) {
   if (!tex || t.positions.empty() || c.a <= 0.002f) return;
   SDL_SetTextureBlendMode(tex, mode);
   std::vector<SDL_Vertex> v(t.positions.size());
   const SDL_Color sc = ToSdl(c);
   for (size_t i = 0; i < v.size(); ++i) v[i] = {t.positions[i], sc, t.uvs[i]};
+  if (IsSoftware(r)) {
+    std::vector<SDL_Vertex> split;
+    split.reserve(v.size());
+    for (size_t i = 0; i + 2 < v.size(); i += 3) AddSplit(split, v[i], v[i + 1], v[i + 2], 0);
+    v.swap(split);
+  }
   SDL_RenderGeometry(r, tex, v.data(), int(v.size()), nullptr, 0);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }

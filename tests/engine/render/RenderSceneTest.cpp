@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "RenderFixture.h"
@@ -198,6 +199,38 @@ TEST_F(RenderTest, PlaceholdersFromTheAtlasAreVisibleShapes) {
   EXPECT_GT(rim.r, rim.g + 0.2f);
   EXPECT_GT(rim.r, rim.b + 0.2f);
   ExpectColor(art.At(Px(0), Py(0)), kBackground);
+}
+
+TEST_F(RenderTest, AScreenSizedPictureFillsTheScreenInTheSoftwareRenderer) {
+  ASSERT_TRUE(ok);
+  // As big as a background: four quarters of their own colours, across the whole 540 x 1080 view.
+  const auto file = std::filesystem::temp_directory_path() / "ic_render_big.svg";
+  std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"540\" height=\"1080\">"
+                         "<rect x=\"0\" y=\"0\" width=\"270\" height=\"540\" fill=\"#FF0000\"/>"
+                         "<rect x=\"270\" y=\"0\" width=\"270\" height=\"540\" fill=\"#00FF00\"/>"
+                         "<rect x=\"0\" y=\"540\" width=\"270\" height=\"540\" fill=\"#FFFF00\"/>"
+                         "<rect x=\"270\" y=\"540\" width=\"270\" height=\"540\" fill=\"#FFFFFF\"/></svg>";
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "Big";
+  sprite->size = {540, 1080};
+  sprite->filePath = file.string();
+  auto* go = GameObject::Create("Big");
+  go->transform()->set_localScale({10.0f / 5.4f, 20.0f / 10.8f, 1});  // over the whole 10 x 20 unit view
+  go->AddComponent<SpriteRenderer>()->sprite = sprite;
+  const PixelImage img = Frame();
+  struct Probe {
+    float x, y;
+    Color want;
+  };
+  const Probe probes[] = {
+      {-2.5f, 5, Color::red()}, {2.5f, 5, Color::green()},   {-2.5f, -5, {1, 1, 0, 1}},
+      {2.5f, -5, Color::white()}, {-4.9f, 9.9f, Color::red()}, {4.9f, -9.9f, Color::white()},
+  };
+  for (const auto& p : probes) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    ExpectColor(img.At(Px(p.x), Py(p.y)), p.want);
+  }
+  std::filesystem::remove(file);
 }
 
 TEST_F(RenderTest, HeadlessEngineWithoutTargetDrawsNothing) {
