@@ -682,8 +682,9 @@ def token_shape(shape, r):
 def token_bg(shape, attr):
     c = ATTR[attr]
     a = Art(S, S)
-    deep = mix(shade(c), "#1F2A44", 0.45)
-    fill = a.radial(52, 48, 70, [(0, mix(c, "#1F2A44", 0.25)), (1, deep)])
+    # Darker than the body colour the creature wears, so the figure stands out on its token.
+    deep = mix(shade(c), "#1F2A44", 0.7)
+    fill = a.radial(52, 48, 70, [(0, mix(c, "#1F2A44", 0.55)), (1, deep)])
     a.flat(token_shape(shape, 58), fill)
     a.flat(token_shape(shape, 40), light(c), opacity=0.08)
     return a
