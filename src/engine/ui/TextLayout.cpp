@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,10 +14,31 @@ namespace {
 struct Metrics {
   TextLayout::MeasureFn measure;
   float lineHeight = 1.2f;
+  // The size best fit chose per label, text and box: labels are laid out every frame, and the
+  // search tries up to one layout per size. Cleared whenever the measure changes.
+  std::unordered_map<std::string, int> fitSizes;
 };
 Metrics& M() {
   static Metrics m;
   return m;
+}
+
+constexpr size_t kMaxFitSizes = 4096;
+
+std::string FitKey(const Text& label, float width, float height, bool wrap) {
+  std::string key = label.text;
+  key += '\x1f';
+  for (float v : {width, height, label.lineSpacing}) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    key.append(buf, r.ptr);
+    key += ',';
+  }
+  for (int v : {label.resizeTextMinSize, label.resizeTextMaxSize}) key += std::to_string(v) + ',';
+  key += wrap ? 'w' : 'o';
+  key += label.bold ? 'b' : 'r';
+  key += label.supportRichText ? 't' : 'p';
+  return key;
 }
 
 // Decodes one code point at i (advancing i); malformed bytes read as U+FFFD, one byte each.
@@ -189,6 +212,7 @@ struct Builder {
 void TextLayout::SetMeasure(MeasureFn measure, float lineHeightPerSize) {
   M().measure = std::move(measure);
   M().lineHeight = lineHeightPerSize;
+  M().fitSizes.clear();
 }
 
 void TextLayout::ResetMeasure() { M() = Metrics{}; }
@@ -321,11 +345,19 @@ TextLayoutResult TextLayout::LayoutLabel(const Text& label, Color baseColor, flo
     return res;
   };
   if (!label.resizeTextForBestFit) return layoutAt(label.fontSize);
+  auto& cache = M().fitSizes;
+  const std::string key = FitKey(label, width, height, wrap);
+  if (auto it = cache.find(key); it != cache.end()) return layoutAt(it->second);
+  if (cache.size() >= kMaxFitSizes) cache.clear();
   const int lo = std::max(1, label.resizeTextMinSize);
   for (int size = std::max(lo, label.resizeTextMaxSize); size > lo; --size) {
     auto res = layoutAt(size);
-    if (res.height <= height + 0.01f && res.width <= width + 0.01f && !res.brokeWord) return res;
+    if (res.height <= height + 0.01f && res.width <= width + 0.01f && !res.brokeWord) {
+      cache.emplace(key, size);
+      return res;
+    }
   }
+  cache.emplace(key, lo);
   return layoutAt(lo);
 }
 

@@ -136,4 +136,31 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsWithoutCuttingAWord) {
   }
 }
 
+// The size best fit found is kept per text and box, and found again when the font changes.
+TEST_F(TextLayoutTest, BestFitFollowsTheTextTheBoxAndTheFont) {
+  Engine eng;
+  auto* go = GameObject::CreateUI("Label");
+  go->rectTransform()->set_sizeDelta({100, 30});
+  auto* t = go->AddComponent<Text>();
+  t->text = "Equipment";
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 4;
+  t->resizeTextMaxSize = 30;
+  EXPECT_EQ(TextLayout::LayoutLabel(*t, Color::white()).fontSize, 11);
+  EXPECT_EQ(TextLayout::LayoutLabel(*t, Color::white()).fontSize, 11);
+  t->text = "Hero";
+  EXPECT_EQ(TextLayout::LayoutLabel(*t, Color::white()).fontSize, 25);  // 4 x 25 = 100, one line 30 high
+  go->rectTransform()->set_sizeDelta({50, 30});
+  EXPECT_EQ(TextLayout::LayoutLabel(*t, Color::white()).fontSize, 12);
+  // A font twice as wide: half the size.
+  TextLayout::SetMeasure(
+      [](std::string_view s, float size, bool) {
+        float n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 2.0f : 0.0f;
+        return n * size;
+      },
+      1.2f);
+  EXPECT_EQ(TextLayout::LayoutLabel(*t, Color::white()).fontSize, 6);
+}
+
 }  // namespace
