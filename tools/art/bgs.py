@@ -1,6 +1,6 @@
 """Backgrounds of the regions and the title, the castle wall with its three lines and the moat.
-Backgrounds cover the whole view (drawn on a 1080 x 2160 sheet, stored at half that: the
-software renderer of the headless build takes no texture over 2048 pixels); low contrast and desaturated so the units stand
+Backgrounds cover the whole view (drawn on a 1080 x 2160 sheet, stored at half that: they
+hold no fine detail, and a quarter of the texture memory); low contrast and desaturated so the units stand
 out, a soft vertical gradient and a few large shapes, nothing busy where the enemies walk."""
 
 import math

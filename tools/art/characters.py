@@ -619,38 +619,26 @@ ENEMIES = {
     "Enemy_DemonKing": lambda a: demon_king(a, ATTR["Red"]),
 }
 
-# Dungeon guardians: the bosses' figures in the floor's attribute colour.
-DUNGEON_BOSSES = {
-    1: lambda a: demon_king(a, ATTR["Red"]),
-    2: lambda a: treant(a, ATTR["Green"]),
-    3: lambda a: void_eye(a, ATTR["Blue"]),
-    4: lambda a: golem(a, "#A89C94", colossus=True),
-    5: lambda a: dragon(a, ATTR["Red"]),
-    6: lambda a: slime(a, ATTR["Green"], base=116, w=108, h=80, king=True),
-    7: lambda a: lich(a, ATTR["Blue"]),
-    8: lambda a: knight(a, "#8D99A6", warlord=True),
-    9: lambda a: goblin(a, ATTR["Red"], chief=True),
-    10: lambda a: prism(a, ATTR["Blue"], queen=True),
-}
-
-
 def dungeon_boss(n, attr):
+    """A dungeon floor's guardian: a boss's figure in the floor's colour over a glowing seal."""
     a = Art(S, S)
-    if attr:
-        colour = {"red": ATTR["Red"], "green": ATTR["Green"], "blue": ATTR["Blue"]}.get(attr)
-    else:
-        colour = None
+    colour = {"red": ATTR["Red"], "green": ATTR["Green"], "blue": ATTR["Blue"]}.get(attr or "", "#A89C94")
+    a.flat(circle(64, 64, 62), a.radial(64, 64, 62, [(0, colour, 0.0), (0.6, colour, 0.15), (1, colour, 0.55)]))
+    a.add(circle(64, 64, 58).el(fill="none", stroke=light(colour), stroke_width=2.5, stroke_dasharray="10 6",
+                                opacity=0.8))
     kinds = {1: demon_king, 2: treant, 3: void_eye, 5: dragon, 7: lich}
-    if colour and n in kinds:
+    if n in kinds:
         kinds[n](a, colour)
-    elif colour and n == 6:
+    elif n == 4:
+        golem(a, mix(colour, "#A89C94", 0.5), colossus=True)
+    elif n == 6:
         slime(a, colour, base=116, w=108, h=80, king=True)
-    elif colour and n == 10:
-        prism(a, colour, queen=True)
-    elif colour and n == 9:
+    elif n == 8:
+        knight(a, mix(colour, "#8D99A6", 0.5), warlord=True)
+    elif n == 9:
         goblin(a, colour, chief=True)
     else:
-        DUNGEON_BOSSES[n](a)
+        prism(a, colour, queen=True)
     return a
 
 
