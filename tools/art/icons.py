@@ -383,6 +383,14 @@ def lock():
     return a
 
 
+def notice():
+    a = art()
+    a.solid(circle(64, 64, 50), "#F23333", edge=line("#F23333"), sw=7)
+    a.solid(rect(56, 30, 16, 44, 8), WHITE, sw=0, hl=False, shade_part=False)
+    a.flat(circle(64, 90, 9), WHITE)
+    return a
+
+
 def check():
     a = art()
     a.solid(circle(64, 64, 46), ATTR["Green"])
@@ -533,7 +541,7 @@ def attribute(name):
     return a
 
 
-LAYOUT_ICONS = ["RewardFrame", "CheckGreen", "SelectedFrameYellow", "Star", "Star_Off", "PowerUp", "Frame_PowerUp",
+LAYOUT_ICONS = ["Notice", "RewardFrame", "CheckGreen", "SelectedFrameYellow", "Star", "Star_Off", "PowerUp", "Frame_PowerUp",
                 "Lock", "Hero", "Relic", "Castle", "Equipment", "Ascension", "Quest", "Dungeon", "Shop", "Menu",
                 "Setting", "Rank", "Attendance", "EnchantStone", "UseAutoSkill", "None"]
 
@@ -542,7 +550,7 @@ def draw_for(name):
     fixed = {
         "Gold": gold, "SoulStone": soul_stone, "Magicite": magicite, "EnchantStone": enchant_stone,
         "GainGold": gain_gold, "GameSpeed": game_speed, "UseAutoSkill": auto_skill,
-        "Star": star, "Star_On": star, "Star_Off": lambda: star(False), "Lock": lock, "CheckGreen": check,
+        "Star": star, "Star_On": star, "Star_Off": lambda: star(False), "Lock": lock, "CheckGreen": check, "Notice": notice,
         "RewardFrame": reward_frame, "SelectedFrameYellow": lambda: ring_frame("#FFD54F"),
         "PowerUp": power_up_button, "Frame_PowerUp": power_up_frame,
         "Btn_Brown": lambda: button(WOOD), "Btn_Purple": lambda: button("#7E57C2"),

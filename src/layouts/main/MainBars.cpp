@@ -7,7 +7,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "layouts/dialogs/LayoutKit.h"
 #include "screens/bars/AutoLvUpBtn.h"
@@ -35,13 +34,10 @@ constexpr engine::Color kMenuFace{0.30f, 0.33f, 0.38f, 1};
 // The centre of bottom-bar cell i, from the bar's bottom centre.
 Vector2 CellCentre(int i) { return {kCell * static_cast<float>(i) - 540 + kCell / 2, kBottomBarHeight / 2}; }
 
-// A small round mark (notice dot) of a colour.
-GameObject* Dot(const std::string& name, Transform* parent, engine::Color color) {
-  auto* go = Place(Node(name, parent), {1, 1}, {-14, -14}, {40, 40});
-  auto* img = go->AddComponent<engine::Image>();
-  img->sprite = engine::Sprite::MakePlaceholder(
-      name, {64, 64}, {engine::SpritePlaceholder::Shape::Circle, color, engine::Color::white(), ""});
-  img->raycastTarget = false;
+// A small round mark (notice dot) on a button's corner.
+GameObject* Dot(const std::string& name, Transform* parent) {
+  auto* go = Place(Node(name, parent), {1, 1}, {-14, -14}, {44, 44});
+  Icon(go, "Notice");
   return go;
 }
 
@@ -199,10 +195,10 @@ GameObject* BuildBottomBar(Transform* canvas, PlayerMenu* menu) {
   Icon(lock, "Lock");
   lock->SetActive(false);
   ui->QuestLockObj = lock;
-  auto* ascensionDot = Dot("AscensionNotify", ui->AscensionBtn->transform(), colors::Notice);
+  auto* ascensionDot = Dot("AscensionNotify", ui->AscensionBtn->transform());
   ascensionDot->SetActive(false);
   ui->AscensionNotify = ascensionDot;
-  auto* questDot = Dot("QuestNotify", ui->QuestBtn->transform(), colors::Notice);
+  auto* questDot = Dot("QuestNotify", ui->QuestBtn->transform());
   questDot->SetActive(false);
   ui->QuestNotify = questDot;
   return go;
