@@ -129,6 +129,13 @@ void BuildSceneManager() {
   group->blocksRaycasts = false;
 
   auto* loading = StretchUI("Loading", fade->transform());
+  // The title's picture, dimmed, behind the loading texts.
+  if (auto picture = engine::SpriteAtlas::Get("Sprites/Bgs")->GetSprite("Title"); picture->hasFile()) {
+    auto* back = StretchUI("LoadingBg", loading->transform())->AddComponent<engine::Image>();
+    back->sprite = picture;
+    back->color = {0.45f, 0.45f, 0.5f, 1};
+    back->raycastTarget = false;
+  }
   engine::Text* desc = Label("LoadingDescText", loading->transform(), {0, 60}, {1000, 120}, 56, {1, 1, 1, 1});
   engine::Text* percent = Label("LoadingText", loading->transform(), {0, -60}, {600, 120}, 72, {1, 0.86f, 0.45f, 1});
   percent->text = "0%";
