@@ -104,18 +104,23 @@ def title():
 
 
 def wall():
-    """The castle wall from the back line down, under the slots."""
-    a = Art(1080, 540, stroke=6)
+    """The castle wall from its battlements above the front line down, under the slots."""
+    a = Art(1080, 680, stroke=6)
     stone = "#9A928A"
-    a.flat(rect(0, 0, 1080, 540), a.linear(0, 0, 0, 540, [(0, stone), (1, shade(shade(stone)))]))
-    for row in range(9):
-        y = row * 60
+    top = 36
+    for x in range(0, 1080, 90):  # merlons along the top
+        a.flat(rect(x + 8, 0, 56, top + 8, 6), shade(stone))
+        a.flat(rect(x + 8, 0, 52, top + 4, 6), light(stone))
+        a.flat(rect(x + 12, 4, 44, top, 4), stone)
+    a.flat(rect(0, top, 1080, 680 - top), a.linear(0, top, 0, 680, [(0, stone), (1, shade(shade(stone)))]))
+    for row in range(11):
+        y = top + row * 60
         off = 0 if row % 2 else 60
         for col in range(-1, 10):
             x = off + col * 120
             a.flat(rect(x + 4, y + 4, 112, 52, 8), light(stone) if (row + col) % 5 == 0 else stone, opacity=0.55)
             a.flat(rect(x + 4, y + 48, 112, 8, 4), shade(stone), opacity=0.5)
-    a.flat(rect(0, 0, 1080, 14), shade(stone))
+    a.flat(rect(0, top, 1080, 10), shade(stone))
     return a
 
 

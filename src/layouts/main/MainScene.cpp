@@ -137,8 +137,9 @@ void BuildField(StageManager* stage) {
     stage->PlayerLines.emplace_back(line);
   }
 
-  // The castle wall from the back line down to the bottom of the view, under the slots.
-  const float wallTop = kLineY[std::size(kLineY) - 1] - kLineHeight;
+  // The castle wall from its battlements just above the front line down to the bottom of the
+  // view, under the lines and the slots.
+  const float wallTop = kLineY[0] + 0.3f;
   auto* wall = WorldArt("Wall", field->transform(), "Sprites/Bgs", "Wall", {kViewWidth, wallTop + kViewHeight / 2},
                         {0.55f, 0.52f, 0.50f, 1}, -90);
   wall->transform()->set_position({0, (wallTop - kViewHeight / 2) / 2, 0});
