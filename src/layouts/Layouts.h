@@ -10,3 +10,5 @@ void RegisterTitleLayouts();
 void RegisterMainLayouts();
 void RegisterDialogLayouts();
 void RegisterDungeonLayouts();
+// Families of dialogs, called by RegisterDialogLayouts.
+void RegisterRelicLayouts();

@@ -154,4 +154,5 @@ void RegisterDialogLayouts() {
   engine::Resources::RegisterPrefab("Prefabs/Dialogs/DialogConfirmAndCancel", BuildConfirmAndCancel);
   engine::Resources::RegisterPrefab("Prefabs/Dialogs/DialogBossWarning", BuildBossWarning);
   engine::Resources::RegisterPrefab("Prefabs/Dialogs/DialogReceiveReward", BuildReceiveReward);
+  RegisterRelicLayouts();
 }

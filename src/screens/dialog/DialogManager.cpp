@@ -8,6 +8,8 @@
 #include "screens/dialog/DialogCautionBar.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
 #include "screens/dialog/DialogReceiveReward.h"
+#include "screens/relic/DialogCastle.h"
+#include "screens/relic/DialogRelic.h"
 
 void DialogManager::SetDialogTransform() {
   DialogTrf.Reset();
@@ -51,8 +53,12 @@ void DialogManager::NotAvailable(const char* className) {
 
 void DialogManager::OpenHero() { NotAvailable("DialogHero"); }
 void DialogManager::OpenHeroInfo(HeroData*) { NotAvailable("DialogHeroInfo"); }
-void DialogManager::OpenRelic() { NotAvailable("DialogRelic"); }
-void DialogManager::OpenCastle() { NotAvailable("DialogCastle"); }
+void DialogManager::OpenRelic() {
+  if (auto* d = Create<DialogRelic>("DialogRelic")) d->OpenDialog();
+}
+void DialogManager::OpenCastle() {
+  if (auto* d = Create<DialogCastle>("DialogCastle")) d->OpenDialog();
+}
 void DialogManager::OpenAscension() { NotAvailable("DialogAscension"); }
 void DialogManager::OpenQuest() { NotAvailable("DialogQuest"); }
 void DialogManager::OpenQuestInfo(QuestData*) { NotAvailable("DialogQuestInfo"); }

@@ -66,8 +66,9 @@ GameObject* UiDriver::Find(const std::string& path) {
   return g;
 }
 
-Vector2 UiDriver::ScreenCenter(const std::string& path) {
-  GameObject* g = Find(path);
+Vector2 UiDriver::ScreenCenter(const std::string& path) { return ScreenCenter(Find(path)); }
+
+Vector2 UiDriver::ScreenCenter(GameObject* g) {
   if (!g) return {};
   Vector3 world = g->transform()->position();
   if (auto* rt = g->rectTransform()) {
@@ -100,6 +101,13 @@ void UiDriver::Release(const std::string& path) { ReleaseAt(ScreenCenter(path));
 
 void UiDriver::Click(const std::string& path) {
   const Vector2 p = ScreenCenter(path);
+  PressAt(p);
+  ReleaseAt(p);
+}
+
+void UiDriver::Click(GameObject* go) {
+  if (!go) ADD_FAILURE() << "no object to click";
+  const Vector2 p = ScreenCenter(go);
   PressAt(p);
   ReleaseAt(p);
 }

@@ -23,9 +23,12 @@ class UiDriver {
   static engine::GameObject* TryFind(const std::string& path);
   // The centre of the object's rect in screen pixels.
   static engine::Vector2 ScreenCenter(const std::string& path);
+  static engine::Vector2 ScreenCenter(engine::GameObject* go);
 
   // Press and release at the widget's centre (two frames).
   void Click(const std::string& path);
+  // For one of several objects of the same name (rows of a list).
+  void Click(engine::GameObject* go);
   void Press(const std::string& path);
   // Releases at the widget's centre, or at a screen point.
   void Release(const std::string& path);
