@@ -12,3 +12,5 @@ void RegisterDialogLayouts();
 void RegisterDungeonLayouts();
 // Families of dialogs, called by RegisterDialogLayouts.
 void RegisterRelicLayouts();
+void RegisterShopLayouts();
+void RegisterEquipmentLayouts();

@@ -48,7 +48,7 @@ TEST_F(PlayerUiTest, ButtonsAreLabelledAndPlayTheButtonSoundBeforeActing) {
   EXPECT_TRUE(engine::Debug::CapturedContains("DialogHero is not part of the game yet"));
   ui.Click(Btn("ShopBtn"));
   EXPECT_EQ(PlayedCount("se_button_2"), 2);
-  EXPECT_TRUE(engine::Debug::CapturedContains("DialogShop is not part of the game yet"));
+  EXPECT_EQ(DialogNames(), std::vector<std::string>{"DialogShop"});
 }
 
 TEST_F(PlayerUiTest, DungeonOpensFromTopStage201AndOtherwiseCautions) {
@@ -194,9 +194,10 @@ TEST_F(PlayerUiTest, MenuButtonsOpenTheirScreensAndRankIsSilent) {
   EXPECT_EQ(PlayedCount("se_button_2"), 0);
   ui.Click("Ui Canvas/PlayerMenu/SettingBtn");
   EXPECT_EQ(PlayedCount("se_button_2"), 1);
-  EXPECT_TRUE(engine::Debug::CapturedContains("DialogSetting is not part of the game yet"));
+  EXPECT_EQ(DialogNames(), std::vector<std::string>{"DialogSetting"});
+  ui.Click("Ui Canvas/Dialog/DialogSetting/Panel/CloseBtn");
   ui.Click("Ui Canvas/PlayerMenu/AttendanceBtn");
-  EXPECT_EQ(PlayedCount("se_button_2"), 2);
+  EXPECT_EQ(PlayedCount("se_button_2"), 3) << "the settings' close button, then the attendance button";
   EXPECT_TRUE(engine::Debug::CapturedContains("DialogAttendance is not part of the game yet"));
 }
 

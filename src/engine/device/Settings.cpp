@@ -229,7 +229,10 @@ std::optional<GameSettings> Settings::Parse(std::string_view text, const std::st
   if (const json* j = r.Object(root, "gameServices", {"environment"}))
     r.String(*j, "gameServices.environment", s.gameServicesEnvironment);
   ReadTimeSources(r, root, s.timeSources);
-  if (const json* j = r.Object(root, "links", {"gachaInfo"})) r.Address(*j, "links.gachaInfo", s.gachaInfoUrl);
+  if (const json* j = r.Object(root, "links", {"gachaInfo", "artist"})) {
+    r.Address(*j, "links.gachaInfo", s.gachaInfoUrl);
+    r.Address(*j, "links.artist", s.artistUrl);
+  }
   ReadCatalogue(r, root, s.storeCatalogue);
   if (r.failed()) {
     error = r.error();

@@ -43,6 +43,7 @@ struct GameSettings {
   std::string gameServicesEnvironment;   // gameServices.environment
   std::vector<std::string> timeSources;  // clock.timeSources: http(s) addresses, at least one
   std::string gachaInfoUrl;              // links.gachaInfo
+  std::string artistUrl;                 // links.artist: the sprite artist's page, shown in the credits
   std::vector<StoreCatalogueEntry> storeCatalogue;  // store.catalogue
 
   // The catalogue entry of a product, or null.

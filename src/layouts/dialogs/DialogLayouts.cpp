@@ -155,4 +155,6 @@ void RegisterDialogLayouts() {
   engine::Resources::RegisterPrefab("Prefabs/Dialogs/DialogBossWarning", BuildBossWarning);
   engine::Resources::RegisterPrefab("Prefabs/Dialogs/DialogReceiveReward", BuildReceiveReward);
   RegisterRelicLayouts();
+  RegisterShopLayouts();
+  RegisterEquipmentLayouts();
 }

@@ -8,8 +8,13 @@
 #include "screens/dialog/DialogCautionBar.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
 #include "screens/dialog/DialogReceiveReward.h"
+#include "screens/equipment/DialogEquipment.h"
+#include "screens/equipment/DialogEquipmentInfo.h"
+#include "screens/equipment/DialogGachaEquipment.h"
 #include "screens/relic/DialogCastle.h"
 #include "screens/relic/DialogRelic.h"
+#include "screens/settings/DialogSetting.h"
+#include "screens/shop/DialogShop.h"
 
 void DialogManager::SetDialogTransform() {
   DialogTrf.Reset();
@@ -69,14 +74,24 @@ void DialogManager::OpenReceiveReward(RewardType type, double value) {
 
 void DialogManager::OpenAdReward(const SuppliesChart&) { NotAvailable("DialogAdReward"); }
 void DialogManager::OpenAdReward(const QuestChart&) { NotAvailable("DialogAdReward"); }
-void DialogManager::OpenSetting() { NotAvailable("DialogSetting"); }
+void DialogManager::OpenSetting() {
+  if (auto* d = Create<DialogSetting>("DialogSetting")) d->OpenDialog();
+}
 void DialogManager::OpenOfflineReward() { NotAvailable("DialogOfflineReward"); }
 void DialogManager::OpenSlotPowerUp(SlotData*) { NotAvailable("DialogSlotPowerUp"); }
 void DialogManager::OpenAttendance() { NotAvailable("DialogAttendance"); }
-void DialogManager::OpenShop() { NotAvailable("DialogShop"); }
-void DialogManager::OpenEquipment() { NotAvailable("DialogEquipment"); }
-void DialogManager::OpenEquipmentInfo(EquipmentData*) { NotAvailable("DialogEquipmentInfo"); }
-void DialogManager::OpenGachaEquipmentInfo(const std::vector<std::string>&) { NotAvailable("DialogGachaEquipment"); }
+void DialogManager::OpenShop() {
+  if (auto* d = Create<DialogShop>("DialogShop")) d->OpenDialog();
+}
+void DialogManager::OpenEquipment() {
+  if (auto* d = Create<DialogEquipment>("DialogEquipment")) d->OpenDialog();
+}
+void DialogManager::OpenEquipmentInfo(EquipmentData* data) {
+  if (auto* d = Create<DialogEquipmentInfo>("DialogEquipmentInfo")) d->OpenDialog(data);
+}
+void DialogManager::OpenGachaEquipmentInfo(const std::vector<std::string>& ids) {
+  if (auto* d = Create<DialogGachaEquipment>("DialogGachaEquipment")) d->OpenDialog(ids);
+}
 void DialogManager::OpenDungeon() { NotAvailable("DialogDungeon"); }
 void DialogManager::OpenDungeonInfo(const DungeonChart&) { NotAvailable("DialogDungeonInfo"); }
 void DialogManager::OpenDungeonWin(double, double) { NotAvailable("DialogDungeonWin"); }

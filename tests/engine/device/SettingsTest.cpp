@@ -73,6 +73,7 @@ TEST_F(SettingsTest, ShippedFileLoadsCleanlyWithTheStoreCatalogueAndHttpsTimeSou
   ASSERT_FALSE(s.timeSources.empty());
   for (const auto& url : s.timeSources) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
   EXPECT_EQ(s.gachaInfoUrl.rfind("https://", 0), 0u);
+  EXPECT_EQ(s.artistUrl.rfind("https://", 0), 0u);
   EXPECT_FALSE(s.leaderboards.topStage.empty());
   EXPECT_NE(s.leaderboards.topStage, s.leaderboards.ascension);
   EXPECT_FALSE(s.gameServicesEnvironment.empty());
@@ -99,6 +100,7 @@ TEST_F(SettingsTest, MalformedSettingsNameTheFileAndTheMember) {
       {"bad time source", Edited("clock.timeSources.1", "ftp://example.com").dump(),
        "member 'clock.timeSources[1]' must be an http or https address"},
       {"bad web page", Edited("links.gachaInfo", "javascript:alert(1)").dump(), "member 'links.gachaInfo'"},
+      {"missing artist page", Edited("links.artist", std::nullopt).dump(), "member 'links.artist' is missing"},
       {"bad price", Edited("store.catalogue.2.price", "9,000").dump(), "member 'store.catalogue[2].price'"},
       {"numeric price", Edited("store.catalogue.0.price", 1200).dump(), "member 'store.catalogue[0].price'"},
       {"bad currency", Edited("store.catalogue.1.currency", "won").dump(), "member 'store.catalogue[1].currency'"},
