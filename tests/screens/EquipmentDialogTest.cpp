@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "combat/status/SEManager.h"
 #include "data/tables/CsvData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@ class EquipmentDialogTest : public ScreenTest {
  protected:
   EquipmentDialogTest() {
     hub.equipment.Load();
+    engine::GameObject::Create("SEManager")->AddComponent<SEManager>();
   }
 
   EquipmentData* Item(const std::string& id) { return hub.equipment.Find(id); }

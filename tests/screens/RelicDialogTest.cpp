@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "combat/status/SEManager.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@ class RelicDialogTest : public ScreenTest {
     BuildMainBars(canvas);
     stage->TopBar = engine::FindObjectOfType<TopBar>();
     eng.Step();
+    engine::GameObject::Create("SEManager")->AddComponent<SEManager>();
   }
 
   RelicData* Record(const std::string& id) {

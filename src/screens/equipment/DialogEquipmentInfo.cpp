@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/standins/CombatStandIns.h"
+#include "combat/status/SEManager.h"
 #include "data/constants/ConstantData.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/EquipmentSaveData.h"
@@ -146,7 +146,7 @@ void DialogEquipmentInfo::OnEnchant() {
   SetEquipEffect();
   SetCollectionEffect();
   if (DialogEquipment::_Dialog) DialogEquipment::_Dialog->SetEquipmentIcons(data->Type);
-  SEManagerStandIn::Apply();
+  if (SEManager* se = SEManager::Ins()) se->Apply();
   SetEnchantBtn();
 }
 
@@ -156,7 +156,7 @@ void DialogEquipmentInfo::OnEquip() {
   equipment->Equip(data);
   Refresh();
   if (DialogEquipment::_Dialog) DialogEquipment::_Dialog->SetEquipmentIcons(data->Type);
-  SEManagerStandIn::Apply();
+  if (SEManager* se = SEManager::Ins()) se->Apply();
   if (EquipBtn) EquipBtn->gameObject()->SetActive(false);
 }
 
@@ -166,6 +166,6 @@ void DialogEquipmentInfo::OnFusion() {
   equipment->Fusion(data);
   Refresh();
   if (DialogEquipment::_Dialog) DialogEquipment::_Dialog->SetEquipmentIcons(data->Type);
-  SEManagerStandIn::Apply();
+  if (SEManager* se = SEManager::Ins()) se->Apply();
   if (FusionBtn) FusionBtn->gameObject()->SetActive(false);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/StageManager.h"
-#include "battle/standins/CombatStandIns.h"
+#include "combat/status/SEManager.h"
 #include "data/csv/EnumName.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/PlayerData.h"
@@ -150,7 +150,7 @@ void RelicBar::SetAffordable(CostType type, double cost, bool purchase) {
 void RelicBar::OnLevelUp() {
   if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
   if (!data || !data->LevelUp()) return;
-  SEManagerStandIn::Apply();
+  if (SEManager* se = SEManager::Ins()) se->Apply();
   RefreshOpenDialogs();
   if (PlayerData* player = LivePlayer()) player->Save();
 }
@@ -158,7 +158,7 @@ void RelicBar::OnLevelUp() {
 void RelicBar::OnPurchase() {
   if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
   if (!data || !data->Puechase()) return;
-  SEManagerStandIn::Apply();
+  if (SEManager* se = SEManager::Ins()) se->Apply();
   if (data->Id == kAutoLvUpRelic) {
     StageManager* stage = StageManager::Ins();
     if (stage && stage->TopBar && stage->TopBar->AutoLvUpBtn) stage->TopBar->AutoLvUpBtn->SetBtn(true);
