@@ -40,6 +40,13 @@ void CloseButton(DialogController* dialog, engine::Transform* box, float width) 
   dialog->CloseBtnText = ButtonLabel(btn);
 }
 
+engine::Image* Picture(engine::GameObject* go) {
+  auto* img = go->AddComponent<engine::Image>();
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  return img;
+}
+
 engine::Transform* ScrollList(engine::Transform* box, float top, float bottom, float spacing) {
   auto* view = Stretch(Node("Scroll", box), 24, bottom, 24, top);
   Fill(view, colors::Clear, true);

@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -29,6 +30,8 @@ engine::GameObject* Box(engine::Transform* root, engine::Vector2 size, float y =
 engine::Text* Title(engine::Transform* box, const std::string& name, float width = 760);
 // "CloseBtn" with its "CloseBtnText" on the box's bottom edge, wired into the dialog.
 void CloseButton(DialogController* dialog, engine::Transform* box, float width = 360);
+// An image whose picture the screen sets from its data (none until then).
+engine::Image* Picture(engine::GameObject* go);
 // A vertical scrolling list filling the box between top and bottom insets; returns the content
 // that the rows go under (stacked top down, spacing between them).
 engine::Transform* ScrollList(engine::Transform* box, float top, float bottom, float spacing = 18);

@@ -41,7 +41,7 @@ void Picture(Transform* tr, engine::Ref<engine::Image>& bg, engine::Ref<engine::
              engine::Ref<engine::Image>& frameImg) {
   bg = Icon(Stretch(Node("Bg", tr)), "Equipment_Bg_1");
   bg->preserveAspect = false;
-  image = Icon(Stretch(Node("Image", tr), 22, 22, 22, 22), "");
+  image = frame::Picture(Stretch(Node("Image", tr), 22, 22, 22, 22));
   frameImg = Icon(Stretch(Node("Frame", tr)), "Equipment_Frame_1");
   frameImg->preserveAspect = false;
 }

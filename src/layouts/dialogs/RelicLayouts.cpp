@@ -35,7 +35,7 @@ engine::Text* RowLabel(Transform* row, const std::string& name, float top, float
   auto* go = Place(Node("RelicIcon", row), {0, 0.5f}, {0, 0.5f}, {22, 0}, {196, 196});
   auto* icon = go->AddComponent<::RelicIcon>();
   Panel(Stretch(Node("Bg", go->transform())), colors::Chip, colors::PanelEdge, false);
-  icon->IconImg = Icon(Stretch(Node("IconImg", go->transform()), 18, 30, 18, 14), "");
+  icon->IconImg = frame::Picture(Stretch(Node("IconImg", go->transform()), 18, 30, 18, 14));
   auto* lv = Place(Node("LvText", go->transform()), {0.5f, 0}, {0.5f, 0}, {0, 2}, {190, 44});
   icon->LvText = FitLabel(lv, "", 34, 20, colors::Text, true);
   auto* lockObj = Stretch(Node("LockObj", go->transform()));
