@@ -17,6 +17,7 @@ using Lang = LanguageManager::LanguageType;
 struct Look {
   const char* name;
   std::function<void(ScreenHub&)> open;
+  double seconds = 0.1;  // time the dialog needs to show everything
 };
 
 // Every label shown under the object, laid out with the real font, fits its box.
@@ -67,7 +68,7 @@ TEST_P(MetaDialogsLookTest, EveryTextFitsItsBoxAndTheDialogsDraw) {
       {"shop", [](ScreenHub&) { DialogManager::Ins()->OpenShop(); }},
       {"equipment", [](ScreenHub&) { DialogManager::Ins()->OpenEquipment(); }},
       {"equipment-info", [](ScreenHub& h) { DialogManager::Ins()->OpenEquipmentInfo(h.equipment.Datas[7].get()); }},
-      {"gacha", [](ScreenHub& h) { DialogManager::Ins()->OpenGachaEquipmentInfo(h.equipment.GachaWeapon(35)); }},
+      {"gacha", [](ScreenHub& h) { DialogManager::Ins()->OpenGachaEquipmentInfo(h.equipment.GachaWeapon(35)); }, 4.5},
   };
   const char* lang[] = {"ko", "en", "ja"};
   for (const Look& look : looks) {
@@ -75,7 +76,7 @@ TEST_P(MetaDialogsLookTest, EveryTextFitsItsBoxAndTheDialogsDraw) {
     engine::Time::timeScale = 1;
     look.open(hub);
     ASSERT_EQ(DialogObjects().size(), 1u);
-    eng.RunFor(5);  // lays out and finishes any reveal (at the scale the dialog leaves)
+    eng.RunFor(look.seconds);  // lays out and finishes any reveal
     ExpectTextsFit(DialogObjects().back());
     const auto path = (std::filesystem::temp_directory_path() /
                        (std::string("ic-") + look.name + "-" + lang[static_cast<int>(GetParam())] + ".png"))
