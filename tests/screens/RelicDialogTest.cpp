@@ -235,3 +235,25 @@ TEST_F(RelicDialogTest, APurchaseRefreshesEveryRowAndTimeStaysStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the stage manager as the hub, as in the game: a purchase and a level-up change the stat
+// sheet while the dialog is still open.
+TEST_F(RelicDialogTest, APurchaseAndALevelUpChangeTheStatsAtOnce) {
+  stage->PlayerData.Load();
+  StageHub::Install(stage);
+  stage->PlayerData.Magicite = 600 + 150;
+  DialogManager::Ins()->OpenCastle();
+  TapButton(Row("20004"));  // the treasury: slot level-ups cost 1% less, 0.5% more per level
+  ASSERT_TRUE(stage->PlayerData.Castles[3]->isOwn);
+  EXPECT_FLOAT_EQ(stage->PlayerStat.LvUpGold, -1);
+  EXPECT_EQ(Row("20004")->Desc2->text, "1% → 1.5%");
+  TapButton(Row("20004"));
+  EXPECT_EQ(stage->PlayerData.Castles[3]->Lv, 2);
+  EXPECT_EQ(stage->PlayerData.Magicite, 0);
+  EXPECT_FLOAT_EQ(stage->PlayerStat.LvUpGold, -1.5f);
+  EXPECT_EQ(Row("20004")->Desc2->text, "1.5% → 2%");
+}
+
+}  // namespace

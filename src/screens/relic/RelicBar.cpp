@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/StageManager.h"
+#include "combat/status/SEData.h"
 #include "combat/status/SEManager.h"
 #include "data/csv/EnumName.h"
 #include "data/localisation/LanguageManager.h"
@@ -62,9 +63,7 @@ void RefreshOpenDialogs() {
 
 }  // namespace
 
-std::string RelicBar::EffectText(const SEChart& effect, int32_t lv, bool atTop) {
-  const double v = effect.GetValue(lv);
-  const double n = effect.GetValue(lv + 1);
+std::string RelicBar::EffectText(const SEChart& effect, double v, double n, bool atTop) {
   const std::string& key = effect.EParam2;
   if (key == "AutoLvUp") return {};
   if (key == "Gold") {
@@ -100,9 +99,14 @@ void RelicBar::SetBar(RelicData* record) {
 void RelicBar::SetInfo() {
   if (!data || !chart) return;
   if (RelicIcon) RelicIcon->SetIcon(*data);
-  const SEChart& effect = CsvData::Ins()->SEChart.Get(chart->Effect);
+  // The live effect of an owned item, else the item's effect at its level (0 while not bought).
+  const SEManager* se = SEManager::Ins();
+  const SEData* live = se ? se->FindLive(chart->Effect) : nullptr;
+  SEData effect = live ? *live : SEData(CsvData::Ins()->SEChart.Get(chart->Effect), data->Lv);
+  const double v = effect.SetValue();
+  const double n = effect.NextSetValue();
   if (Desc) Desc->text = LanguageManager::Ins()->SetString(chart->Desc);
-  if (Desc2) Desc2->text = EffectText(effect, data->Lv, data->Lv == chart->MaxLv);
+  if (Desc2) Desc2->text = EffectText(*effect.Chart, v, n, data->Lv == chart->MaxLv);
   SetBtn();
 }
 

@@ -42,10 +42,10 @@ class RelicBar : public engine::Behaviour {
   void SetInfo();
   void SetBtn();
 
-  // The effect line: its value at lv and at lv + 1 in the form the effect's kind asks for, the
-  // top-level form when atTop; empty for the automatic level-up and for gold effects of other
-  // kinds.
-  static std::string EffectText(const SEChart& effect, int32_t lv, bool atTop);
+  // The effect line: its value now (v) and at the next level (n) in the form the effect's kind
+  // asks for, the top-level form when atTop; empty for the automatic level-up and for gold
+  // effects of other kinds.
+  static std::string EffectText(const SEChart& effect, double v, double n, bool atTop);
   // The price of the next level at level lv.
   static double LvUpCost(const RelicChart& chart, int32_t lv);
 
