@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -79,9 +81,25 @@ class Behaviour : public Component {
   void StopCoroutine(const Routine& routine);
   void StopAllCoroutines();
 
+  // The per-frame and per-step hooks a behaviour type overrides; the engine calls only those.
+  enum Hooks : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kContactStayHooks = 4, kAllHooks = 7 };
+  template <typename T>
+  static constexpr uint8_t HooksOf() {
+    uint8_t h = 0;
+    if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) h |= kUpdateHook;
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) h |= kLateUpdateHook;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay2D), void (Behaviour::*)(Collider2D*)> ||
+        !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Behaviour::*)(const Collision2D&)>)
+      h |= kContactStayHooks;
+    return h;
+  }
+  uint8_t hooks() const { return hooks_; }
+
  private:
   friend class World;
+  friend class GameObject;
   friend struct HookCaller;
+  uint8_t hooks_ = kAllHooks;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

@@ -22,10 +22,12 @@ RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTrans
 
 void GameObject::set_layer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parent_)
-    if (!g->activeSelf_) return false;
-  return IsAlive();
+void GameObject::RefreshHierarchyActive() {
+  const bool now = activeSelf_ && (!parent_ || parent_->hierarchyActive_);
+  // The subtree below already agrees with the old value.
+  if (now == hierarchyActive_) return;
+  hierarchyActive_ = now;
+  for (auto* c : children_) c->RefreshHierarchyActive();
 }
 
 void GameObject::SetActive(bool value) { World::SetActive(this, value); }

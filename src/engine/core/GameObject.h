@@ -34,7 +34,9 @@ class GameObject : public Object {
   void set_layer(int l);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return hierarchyActive_ && IsAlive(); }
+  // Whether a behaviour here overrides a contact "stay" hook (those are raised only then).
+  bool hasContactStayReceivers() const { return stayReceivers_ > 0; }
   void SetActive(bool value);
 
   // The scene this object belongs to (kDontDestroyScene once kept across loads).
@@ -46,6 +48,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(raw)->hooks_ = Behaviour::HooksOf<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -99,6 +102,9 @@ class GameObject : public Object {
   friend class Transform;
   GameObject(const std::string& name, bool ui);
   void Attach(std::unique_ptr<Component> c);
+  // Recomputes the kept active-in-hierarchy state of this object and its subtree after its own
+  // flag or its parent changed.
+  void RefreshHierarchyActive();
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -109,6 +115,8 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool hierarchyActive_ = true;  // activeSelf_ here and on every parent
+  int stayReceivers_ = 0;
   int scene_ = 0;
   GameObject* parent_ = nullptr;  // valid while this object lives: children die with parents
   std::vector<GameObject*> children_;

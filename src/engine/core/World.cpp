@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/Guard.h"
 #include "engine/core/RectTransform.h"
@@ -9,16 +11,31 @@
 namespace engine {
 namespace {
 
+struct Registry {
+  std::vector<World::Registered>* entries;  // never freed: queries keep pointers to it
+  void* (*cast)(Component*);
+};
+
 struct WorldState {
   std::vector<std::unique_ptr<GameObject>> owned;  // creation order
   std::vector<GameObject*> objects;
   std::vector<Component*> components;
   std::vector<Behaviour*> behaviours;
+  std::vector<Behaviour*> unstarted;      // in creation order, like behaviours
+  std::vector<Behaviour*> updating;       // those overriding Update
+  std::vector<Behaviour*> lateUpdating;   // those overriding LateUpdate
   std::vector<std::unique_ptr<Component>> deadComponents;
   std::vector<Behaviour*> pendingWake;
   int deferDepth = 0;
   int activeScene = 1;
   bool dirty = false;
+  std::vector<Registry> registries;  // per queried type, in the order first asked for
+  // Per concrete component type: the registries it belongs to, as far as they were known.
+  struct Membership {
+    std::vector<size_t> of;
+    size_t known = 0;
+  };
+  std::unordered_map<std::type_index, Membership> membership;
 };
 
 WorldState& W() {
@@ -125,8 +142,13 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
   go->components_.push_back(std::move(c));
   if (!go->transform_) go->transform_ = dynamic_cast<Transform*>(raw);
   w.components.push_back(raw);
+  Register(raw);
   if (auto* b = dynamic_cast<Behaviour*>(raw)) {
     w.behaviours.push_back(b);
+    w.unstarted.push_back(b);
+    if (b->hooks_ & Behaviour::kUpdateHook) w.updating.push_back(b);
+    if (b->hooks_ & Behaviour::kLateUpdateHook) w.lateUpdating.push_back(b);
+    if (b->hooks_ & Behaviour::kContactStayHooks) ++go->stayReceivers_;
     if (go->activeInHierarchy()) Wake(b);
   }
 }
@@ -134,12 +156,12 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
 void World::SetActive(GameObject* go, bool value) {
   if (!go->IsAlive() || go->activeSelf_ == value) return;
   const bool was = go->activeInHierarchy();
+  go->activeSelf_ = value;
+  go->RefreshHierarchyActive();
   if (!value) {
-    go->activeSelf_ = false;
     if (was) DeactivateSubtree(go);
     return;
   }
-  go->activeSelf_ = true;
   if (!was && go->activeInHierarchy()) ActivateSubtree(go);
 }
 
@@ -172,6 +194,7 @@ void World::Destroy(GameObject* go) {
     if (auto* p = g->parent_; p && p->IsAlive()) {
       std::erase(p->children_, g);
       g->parent_ = nullptr;
+      g->RefreshHierarchyActive();
     }
   }
   W().dirty = true;
@@ -187,6 +210,7 @@ void World::Destroy(Component* c) {
     CoroutineRunner::StopAllOf(b);
     HookCaller::Disable(b);
     HookCaller::Destroyed(b);
+    if (b->hooks_ & Behaviour::kContactStayHooks) --b->gameObject()->stayReceivers_;
   }
   HookCaller::MarkDead(c);
   W().dirty = true;
@@ -213,6 +237,7 @@ void World::SetParent(GameObject* child, GameObject* parent) {
   const bool was = child->activeInHierarchy();
   if (child->parent_) std::erase(child->parent_->children_, child);
   child->parent_ = parent;
+  child->RefreshHierarchyActive();
   if (parent) {
     parent->children_.push_back(child);
     std::vector<GameObject*> all;
@@ -251,17 +276,19 @@ void World::ResumeDeferredWake(int depth) { W().deferDepth = depth; }
 
 void World::RunStarts() {
   auto& w = W();
-  for (size_t i = 0; i < w.behaviours.size(); ++i) {
-    Behaviour* b = w.behaviours[i];
+  // Behaviours attached by a Start are in the list by the time the loop reaches its end.
+  for (size_t i = 0; i < w.unstarted.size(); ++i) {
+    Behaviour* b = w.unstarted[i];
     if (b->IsAlive() && HookCaller::NeedsStart(b) && HookCaller::EnableCalled(b)) HookCaller::Start(b);
   }
+  std::erase_if(w.unstarted, [](Behaviour* b) { return !b->IsAlive() || !HookCaller::NeedsStart(b); });
 }
 
 void World::RunUpdates() {
   auto& w = W();
-  const size_t n = w.behaviours.size();
+  const size_t n = w.updating.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = w.behaviours[i];
+    Behaviour* b = w.updating[i];
     if (b->IsAlive() && HookCaller::EnableCalled(b) && !HookCaller::NeedsStart(b))
       Guarded("Update", [&] { b->Update(); });
   }
@@ -269,9 +296,9 @@ void World::RunUpdates() {
 
 void World::RunLateUpdates() {
   auto& w = W();
-  const size_t n = w.behaviours.size();
+  const size_t n = w.lateUpdating.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = w.behaviours[i];
+    Behaviour* b = w.lateUpdating[i];
     if (b->IsAlive() && HookCaller::EnableCalled(b) && !HookCaller::NeedsStart(b))
       Guarded("LateUpdate", [&] { b->LateUpdate(); });
   }
@@ -302,9 +329,12 @@ void World::EndOfFrame() {
   if (!w.dirty) return;
   w.dirty = false;
   std::erase_if(w.behaviours, [](Behaviour* b) { return !b->IsAlive(); });
+  for (auto* list : {&w.unstarted, &w.updating, &w.lateUpdating})
+    std::erase_if(*list, [](Behaviour* b) { return !b->IsAlive(); });
   std::erase_if(w.components, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(w.objects, [](GameObject* g) { return !g->IsAlive(); });
   std::erase_if(w.pendingWake, [](Behaviour* b) { return !b->IsAlive(); });
+  for (auto& r : w.registries) std::erase_if(*r.entries, [](const World::Registered& e) { return !e.component->IsAlive(); });
   // Dead components of live objects are freed; dead objects free their own components.
   for (auto& g : w.owned) {
     if (!g->IsAlive()) continue;
@@ -338,7 +368,11 @@ void World::Shutdown() {
   w.objects.clear();
   w.components.clear();
   w.behaviours.clear();
+  w.unstarted.clear();
+  w.updating.clear();
+  w.lateUpdating.clear();
   w.pendingWake.clear();
+  for (auto& r : w.registries) r.entries->clear();
   w.deferDepth = 0;
   w.activeScene = 1;
   w.dirty = false;
@@ -355,9 +389,24 @@ size_t World::LiveObjectCount() {
   return n;
 }
 
-bool World::Usable(const Component* c, bool includeInactive) {
-  if (!c->IsAlive()) return false;
-  return includeInactive || c->gameObject()->activeInHierarchy();
+const std::vector<World::Registered>& World::RegistryOf(Caster cast) {
+  auto& w = W();
+  auto* entries = new std::vector<Registered>();
+  for (auto* c : w.components)
+    if (void* t = cast(c)) entries->push_back({c, t});
+  w.registries.push_back({entries, cast});
+  return *entries;
+}
+
+void World::Register(Component* c) {
+  auto& w = W();
+  auto& m = w.membership[std::type_index(typeid(*c))];
+  for (; m.known < w.registries.size(); ++m.known)
+    if (w.registries[m.known].cast(c)) m.of.push_back(m.known);
+  for (size_t i : m.of) {
+    const Registry& r = w.registries[i];
+    r.entries->push_back({c, r.cast(c)});
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -55,7 +55,25 @@ class World {
   template <typename T>
   static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
+  // One component of a queried type with its view as that type (an interface may sit at
+  // another address).
+  struct Registered {
+    Component* component;
+    void* typed;
+  };
+
  private:
+  // The components of one queried type, in creation order. Built on the first query, then kept up
+  // to date as components are attached and freed.
+  using Caster = void* (*)(Component*);
+  static const std::vector<Registered>& RegistryOf(Caster cast);
+  template <typename T>
+  static const std::vector<Registered>& RegistryOf() {
+    static const std::vector<Registered>* registry =
+        &RegistryOf([](Component* c) -> void* { return dynamic_cast<T*>(c); });
+    return *registry;
+  }
+  static void Register(Component* c);
   static bool Usable(const Component* c, bool includeInactive);
 };
 
@@ -64,19 +82,20 @@ class World {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline bool World::Usable(const Component* c, bool includeInactive) {
+  return c->IsAlive() && (includeInactive || c->gameObject()->activeInHierarchy());
+}
 template <typename T>
 T* World::FindObjectOfType(bool includeInactive) {
-  for (auto* c : Components())
-    if (Usable(c, includeInactive))
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+  for (const auto& r : RegistryOf<T>())
+    if (Usable(r.component, includeInactive)) return static_cast<T*>(r.typed);
   return nullptr;
 }
 template <typename T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
-  for (auto* c : Components())
-    if (Usable(c, includeInactive))
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  for (const auto& r : RegistryOf<T>())
+    if (Usable(r.component, includeInactive)) out.push_back(static_cast<T*>(r.typed));
   return out;
 }
 

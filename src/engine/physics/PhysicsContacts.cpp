@@ -88,6 +88,13 @@ void DeliverSide(const ContactEvent& e, bool sideA) {
   }
 }
 
+bool Listens(const Component* c) { return c && c->gameObject()->hasContactStayReceivers(); }
+
+// Most contacts have nobody on either side listening for "stay"; they raise nothing.
+bool HasStayReceiver(const ContactRecord& r) {
+  return Listens(r.a.Get()) || Listens(r.b.Get()) || Listens(r.rbA.Get()) || Listens(r.rbB.Get());
+}
+
 }  // namespace
 
 bool PhysicsWorld::Callbacks::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -123,7 +130,7 @@ void PhysicsWorld::Dispatch() {
   std::vector<ContactEvent> events;
   events.swap(s_->pending);
   for (auto& [seq, r] : s_->active)
-    if (r.beganInStep != s_->step)
+    if (r.beganInStep != s_->step && HasStayReceiver(r))
       events.push_back({ContactKind::Stay, r.trigger, r.a, r.b, r.rbA, r.rbB, Snapshot(r.contact, !r.trigger)});
   for (const auto& e : events) {
     DeliverSide(e, true);
