@@ -1,6 +1,7 @@
 #include "engine/http/Http.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -78,6 +79,8 @@ class HttpSystem final : public EngineSystem {
 
   int InFlight() const { return static_cast<int>(queued_.size() + active_.size()); }
 
+  void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+
   void InputPhase() override {
     if (queued_.empty() && active_.empty()) return;
     DropAbandoned();
@@ -87,6 +90,7 @@ class HttpSystem final : public EngineSystem {
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
       if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+    EndOverdue();
   }
 
   void OnShutdown() override { StopAll("aborted: the engine stopped"); }
@@ -95,6 +99,7 @@ class HttpSystem final : public EngineSystem {
   struct Transfer {
     CURL* easy = nullptr;
     std::weak_ptr<HttpRequest> request;
+    double deadline = HUGE_VAL;  // on the system's clock
     HttpHeaders headers;
     char errorText[CURL_ERROR_SIZE] = {};
   };
@@ -126,10 +131,7 @@ class HttpSystem final : public EngineSystem {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpSystem::OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpSystem::DiscardBody);
-    if (r.timeoutSeconds() > 0 && std::isfinite(r.timeoutSeconds())) {
-      const long ms = static_cast<long>(std::ceil(std::min(r.timeoutSeconds(), 86400.0) * 1000.0));
-      curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
-    }
+    if (r.timeoutSeconds() > 0 && std::isfinite(r.timeoutSeconds())) t.deadline = Now() + r.timeoutSeconds();
     return ok;
   }
 
@@ -177,6 +179,24 @@ class HttpSystem final : public EngineSystem {
     active_.erase(it);
   }
 
+  double Now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+
+  // Requests past their time-out end as connection errors.
+  void EndOverdue() {
+    if (active_.empty()) return;
+    const double now = Now();
+    std::erase_if(active_, [&](const std::unique_ptr<Transfer>& t) {
+      if (now < t->deadline) return false;
+      if (auto request = t->request.lock(); request && !request->isDone())
+        request->FinishWithError("Timeout was reached: no complete reply in time");
+      Release(*t);
+      return true;
+    });
+  }
+
   void Release(Transfer& t) {
     if (!t.easy) return;
     curl_multi_remove_handle(multi_, t.easy);
@@ -195,6 +215,7 @@ class HttpSystem final : public EngineSystem {
   }
 
   CURLM* multi_ = nullptr;
+  std::function<double()> clock_;
   std::vector<std::unique_ptr<Transfer>> queued_;
   std::vector<std::unique_ptr<Transfer>> active_;
 };
@@ -209,6 +230,10 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, double timeoutSec
   }
   engine->System<HttpSystem>().Queue(request);
   return request;
+}
+
+void Http::SetClock(std::function<double()> clock) {
+  if (Engine* engine = Engine::Current()) engine->System<HttpSystem>().SetClock(std::move(clock));
 }
 
 int Http::InFlight() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,9 @@ class Http {
   static std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds);
   // Requests started and not yet finished.
   static int InFlight();
+  // The clock, in seconds, that time-outs are measured on for the running engine: the steady
+  // clock unless replaced (tests step a clock of their own); an empty function restores it.
+  static void SetClock(std::function<double()> clock);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "data/clock/TimeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/http/Http.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 
@@ -108,21 +109,32 @@ TEST_F(TimeManagerTest, TheReplysDateHeaderSetsTheClockAndRealTimeIsAdded) {
 }
 
 TEST_F(TimeManagerTest, FallbacksToTheDeviceClock) {
+  // Time-outs run on a clock the test moves: a source that does not answer in time is given up
+  // when the clock passes its time-out, with no real waiting; answering sources see it stand still.
+  double now = 0;
+  engine::Http::SetClock([&] { return now; });
   struct Case {
     std::string url;
     double timeout;
     bool fromHeader;
+    bool answersInTime;
   } cases[] = {
-      {server.Url("/error"), 10, true},  // an error status with a date is still a date
-      {server.Url("/garbage"), 10, false},
-      {server.Url("/ancient"), 10, false},
-      {server.Url("/slow"), 0.3, false},
-      {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/date", 10, false},
+      {server.Url("/error"), 10, true, true},  // an error status with a date is still a date
+      {server.Url("/garbage"), 10, false, true},
+      {server.Url("/ancient"), 10, false, true},
+      {server.Url("/slow"), 0.3, false, false},
+      {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/date", 10, false, false},
   };
   engine::Debug::SetEcho(false);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
     auto* clock = MakeClock(c.url, c.timeout);
+    if (!c.answersInTime) {
+      // The clock's first frame asks; the next one sends the request.
+      ASSERT_TRUE(eng.RunUntil([] { return engine::Http::InFlight() > 0; }, 1));
+      eng.Step();
+      now += c.timeout;
+    }
     StepUntilReceived(clock);
     if (c.fromHeader)
       EXPECT_EQ(clock->ReceivedTime.Year(), 2024);
