@@ -100,6 +100,8 @@ class Behaviour : public Component {
   friend class GameObject;
   friend struct HookCaller;
   uint8_t hooks_ = kAllHooks;
+  bool awaitingStart_ = false;  // in the world's list of enabled behaviours not yet started
+  uint64_t order_ = 0;          // creation order in the world
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

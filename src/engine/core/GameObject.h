@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +14,24 @@ namespace engine {
 
 class Transform;
 class RectTransform;
+
+namespace detail {
+// dynamic_cast<T*> of a component, remembered per concrete type: a failed cast compares type
+// names, and lookups by type run for every component of every object asked, every frame.
+template <typename T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else {
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const auto [it, added] = offsets.try_emplace(&typeid(*c), kNone);
+    if (added)
+      if (T* t = dynamic_cast<T*>(c)) it->second = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+    return it->second == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+  }
+}
+}  // namespace detail
 
 // A node of the scene tree: name, tag, layer, active flag, a Transform (a RectTransform for UI
 // objects) and components. Owned by the world; Destroy marks it dead at once and frees it at
@@ -56,7 +77,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (const auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <typename T>
@@ -64,7 +85,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (const auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <typename T>

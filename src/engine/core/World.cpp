@@ -21,7 +21,9 @@ struct WorldState {
   std::vector<GameObject*> objects;
   std::vector<Component*> components;
   std::vector<Behaviour*> behaviours;
-  std::vector<Behaviour*> unstarted;      // in creation order, like behaviours
+  std::vector<Behaviour*> unstarted;      // enabled and not yet started, in creation order
+  uint64_t nextOrder = 0;
+  uint64_t changes = 1;
   std::vector<Behaviour*> updating;       // those overriding Update
   std::vector<Behaviour*> lateUpdating;   // those overriding LateUpdate
   std::vector<std::unique_ptr<Component>> deadComponents;
@@ -57,9 +59,34 @@ struct HookCaller {
     }
     if (b->IsAlive() && b->enabled_ && !b->enableCalled_ && b->gameObject()->activeInHierarchy()) {
       b->enableCalled_ = true;
+      if (!b->started_ && !b->awaitingStart_) AwaitStart(b);
       Guarded("OnEnable", [&] { b->OnEnable(); });
     }
   }
+  static void AwaitStart(Behaviour* b) {
+    auto& list = W().unstarted;
+    b->awaitingStart_ = true;
+    list.insert(std::upper_bound(list.begin(), list.end(), b, [](Behaviour* x, Behaviour* y) { return x->order_ < y->order_; }), b);
+  }
+  // Starts, in creation order, every enabled behaviour not yet started, including those that
+  // earlier Starts create; one enabled by a Start and older than it waits for the next pass.
+  static void RunStarts() {
+    auto& list = W().unstarted;
+    uint64_t last = 0;
+    for (;;) {
+      const auto it = std::upper_bound(list.begin(), list.end(), last, [](uint64_t v, Behaviour* x) { return v < x->order_; });
+      if (it == list.end()) break;
+      Behaviour* b = *it;
+      last = b->order_;
+      if (b->IsAlive() && !b->started_ && b->enableCalled_) Start(b);
+    }
+    std::erase_if(list, [](Behaviour* x) {
+      if (x->IsAlive() && !x->started_ && x->enableCalled_) return false;
+      x->awaitingStart_ = false;
+      return true;
+    });
+  }
+  static void SetOrder(Behaviour* b, uint64_t order) { b->order_ = order; }
   static void Disable(Behaviour* b) {
     if (!b->enableCalled_) return;
     b->enableCalled_ = false;
@@ -136,6 +163,7 @@ GameObject* World::NewObject(const std::string& name, bool ui, GameObject* paren
 
 void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
   auto& w = W();
+  ++w.changes;
   Component* raw = c.get();
   HookCaller::SetOwner(raw, go);
   raw->set_name(go->name());
@@ -145,7 +173,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
   Register(raw);
   if (auto* b = dynamic_cast<Behaviour*>(raw)) {
     w.behaviours.push_back(b);
-    w.unstarted.push_back(b);
+    HookCaller::SetOrder(b, ++w.nextOrder);
     if (b->hooks_ & Behaviour::kUpdateHook) w.updating.push_back(b);
     if (b->hooks_ & Behaviour::kLateUpdateHook) w.lateUpdating.push_back(b);
     if (b->hooks_ & Behaviour::kContactStayHooks) ++go->stayReceivers_;
@@ -167,6 +195,7 @@ void World::SetActive(GameObject* go, bool value) {
 
 void World::SetEnabled(Behaviour* b, bool value) {
   if (b->enabled() == value) return;
+  ++W().changes;
   HookCaller::SetEnabledFlag(b, value);
   if (!b->IsAlive() || !b->gameObject()->activeInHierarchy()) return;
   if (value)
@@ -177,6 +206,7 @@ void World::SetEnabled(Behaviour* b, bool value) {
 
 void World::Destroy(GameObject* go) {
   if (!go || !go->IsAlive()) return;
+  ++W().changes;
   std::vector<GameObject*> all;
   Subtree(go, all);
   if (go->activeInHierarchy()) DeactivateSubtree(go);
@@ -202,6 +232,7 @@ void World::Destroy(GameObject* go) {
 
 void World::Destroy(Component* c) {
   if (!c || !c->IsAlive()) return;
+  ++W().changes;
   if (dynamic_cast<Transform*>(c) == c->gameObject()->transform()) {
     Debug::LogError("Destroying the Transform of an object is not allowed; destroy the object instead");
     return;
@@ -229,6 +260,7 @@ void World::DontDestroyOnLoad(GameObject* go) {
 
 void World::SetParent(GameObject* child, GameObject* parent) {
   if (child->parent_ == parent) return;
+  ++W().changes;
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == child) {
       Debug::LogError("Cannot parent an object under its own descendant");
@@ -274,15 +306,7 @@ int World::SuspendDeferredWake() {
 
 void World::ResumeDeferredWake(int depth) { W().deferDepth = depth; }
 
-void World::RunStarts() {
-  auto& w = W();
-  // Behaviours attached by a Start are in the list by the time the loop reaches its end.
-  for (size_t i = 0; i < w.unstarted.size(); ++i) {
-    Behaviour* b = w.unstarted[i];
-    if (b->IsAlive() && HookCaller::NeedsStart(b) && HookCaller::EnableCalled(b)) HookCaller::Start(b);
-  }
-  std::erase_if(w.unstarted, [](Behaviour* b) { return !b->IsAlive() || !HookCaller::NeedsStart(b); });
-}
+void World::RunStarts() { HookCaller::RunStarts(); }
 
 void World::RunUpdates() {
   auto& w = W();
@@ -377,6 +401,9 @@ void World::Shutdown() {
   w.activeScene = 1;
   w.dirty = false;
 }
+
+uint64_t World::changeCount() { return W().changes; }
+void World::NoteChange() { ++W().changes; }
 
 int World::activeScene() { return W().activeScene; }
 void World::setActiveScene(int handle) { W().activeScene = handle; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ class World {
 
   static int activeScene();
   static void setActiveScene(int handle);
+
+  // Counts changes to the hierarchy and its parts (objects, components, parents, enabled flags)
+  // and whatever a caller notes, so that results computed from them can be kept until it moves.
+  static uint64_t changeCount();
+  static void NoteChange();
 
   static const std::vector<GameObject*>& Objects();  // live and dead-this-frame, in creation order
   static const std::vector<Component*>& Components();

@@ -33,6 +33,7 @@ struct InputState {
   std::vector<Touch> touches;
   std::set<KeyCode> keys, keysDown, keysUp;
   Vector2 mouse;
+  bool mouseSeen = false;
   Vector2 scroll;
   std::function<void()> poll;
 };
@@ -53,6 +54,11 @@ void Post(RawEvent e) {
   if (Engine::Current()) EventSystem::current();
 }
 
+void SetMouse(Vector2 pos) {
+  S().mouse = pos;
+  S().mouseSeen = true;
+}
+
 // Applies one event; false when it must wait for the next frame (a second press or release of
 // the same pointer or key within one frame).
 bool Apply(const RawEvent& e, std::set<int>& movedPointers, std::set<KeyCode>& changedKeys) {
@@ -66,11 +72,11 @@ bool Apply(const RawEvent& e, std::set<int>& movedPointers, std::set<KeyCode>& c
         return true;  // already down
       }
       s.held[e.pointer] = {e.pos, e.pos, TouchPhase::Began};
-      if (e.pointer == 0) s.mouse = e.pos;
+      if (e.pointer == 0) SetMouse(e.pos);
       return true;
     }
     case K::Move: {
-      if (e.pointer == 0) s.mouse = e.pos;
+      if (e.pointer == 0) SetMouse(e.pos);
       auto it = s.held.find(e.pointer);
       if (it == s.held.end() || it->second.phase == TouchPhase::Ended) return true;
       it->second.position = e.pos;
@@ -83,7 +89,7 @@ bool Apply(const RawEvent& e, std::set<int>& movedPointers, std::set<KeyCode>& c
       if (it->second.phase == TouchPhase::Began || it->second.phase == TouchPhase::Ended) return false;
       it->second.position = e.pos;
       it->second.phase = TouchPhase::Ended;
-      if (e.pointer == 0) s.mouse = e.pos;
+      if (e.pointer == 0) SetMouse(e.pos);
       return true;
     }
     case K::KeyDown:
@@ -184,6 +190,7 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
+bool Input::mousePresent() { return S().mouseSeen; }
 Vector2 Input::mouseScrollDelta() { return S().scroll; }
 bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(key) != 0; }
 bool Input::GetKey(KeyCode key) { return S().keys.count(key) != 0; }

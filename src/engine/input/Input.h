@@ -42,6 +42,8 @@ class Input {
   static bool GetMouseButtonUp(int button);
   // Screen pixels; the last known position of pointer 0 (hovering included).
   static Vector3 mousePosition();
+  // Whether pointer 0 has reported a position yet (a headless run never has one).
+  static bool mousePresent();
   static Vector2 mouseScrollDelta();
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);

@@ -261,7 +261,8 @@ void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::SyncCollider(Collider2D* c) {
   if (!c->IsAlive() || !c->isActiveAndEnabled()) {
-    DestroyFixture(c);
+    // Pooled colliders wait switched off in numbers; one without a fixture has nothing to drop.
+    if (c->fixture_ || c->ownBody_ || c->attachedTo_.RawUnchecked()) DestroyFixture(c);
     return;
   }
   if (c->fixture_ && c->fixture_->IsSensor() != c->isTrigger_) DestroyFixture(c);

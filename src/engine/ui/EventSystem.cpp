@@ -121,7 +121,8 @@ void EventSystem::InputPhase() {
     const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     ProcessPointer(t.fingerId, pointers_[t.fingerId], began, ended, true, t.position, t.deltaPosition);
   }
-  if (!sawPointer0) {
+  // Hovering needs a pointer somewhere over the screen.
+  if (!sawPointer0 && Input::mousePresent()) {
     const Vector3 m = Input::mousePosition();
     ProcessPointer(0, pointers_[0], false, false, false, {m.x, m.y}, {});
   }

@@ -1,13 +1,19 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::GroupsAllowInteraction(gameObject());
+  if (!interactable || !isActiveAndEnabled()) return false;
+  if (const uint64_t now = World::changeCount(); now != groupsCheckedAt_) {
+    groupsAllow_ = CanvasGroup::GroupsAllowInteraction(gameObject());
+    groupsCheckedAt_ = now;
+  }
+  return groupsAllow_;
 }
 
 void Selectable::Awake() {

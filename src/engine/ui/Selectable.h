@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
@@ -41,6 +43,9 @@ class Selectable : public Behaviour,
  private:
   bool pointerInside_ = false;
   bool pointerDown_ = false;
+  // What the canvas groups above allowed, as of the world's change count.
+  mutable uint64_t groupsCheckedAt_ = 0;
+  mutable bool groupsAllow_ = true;
 };
 
 }  // namespace engine
