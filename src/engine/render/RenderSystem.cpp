@@ -295,7 +295,7 @@ bool RenderSystem::WritePng(const PixelImage& image, const std::string& path) {
 }
 
 void RenderSystem::RenderPhase() {
-  if (!impl_->renderer || (drawOnlyForScreenshots_ && screenshotPath_.empty())) return;
+  if (!impl_->renderer || ((drawOnlyForScreenshots_ || targetHidden_) && screenshotPath_.empty())) return;
   DrawFrame();
   if (!screenshotPath_.empty()) {
     const std::string path = std::move(screenshotPath_);

@@ -59,6 +59,10 @@ class RenderSystem : public EngineSystem {
   bool screenshotWritten() const { return screenshotWritten_; }
   // Draw only frames that a screenshot waits for (headless runs that want one picture).
   void set_drawOnlyForScreenshots(bool v) { drawOnlyForScreenshots_ = v; }
+  // While the window is hidden or minimised nothing is drawn (screenshots still are); the game
+  // goes on.
+  void set_targetHidden(bool v) { targetHidden_ = v; }
+  bool targetHidden() const { return targetHidden_; }
   static bool WritePng(const PixelImage& image, const std::string& path);
 
   void RenderPhase() override;
@@ -70,6 +74,7 @@ class RenderSystem : public EngineSystem {
   std::string screenshotPath_;
   bool screenshotWritten_ = false;
   bool drawOnlyForScreenshots_ = false;
+  bool targetHidden_ = false;
 };
 
 }  // namespace engine

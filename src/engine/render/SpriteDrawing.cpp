@@ -45,12 +45,28 @@ bool IsSoftware(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode) {
-  if (!tex || t.positions.empty() || c.a <= 0.002f) return;
-  SDL_SetTextureBlendMode(tex, mode);
-  std::vector<SDL_Vertex> v(t.positions.size());
-  const SDL_Color sc = ToSdl(c);
-  for (size_t i = 0; i < v.size(); ++i) v[i] = {t.positions[i], sc, t.uvs[i]};
+bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// Whether triangles i..i+5 are an upright quad as Quad lays it out (corners 0, 1, 2, 0, 2, 3),
+// in both positions and texture coordinates; if so, its pixel and texture rects.
+bool UprightQuad(const TexturedTriangles& t, size_t i, SDL_FRect& dst, SDL_FRect& uv, SDL_RendererFlip& flip) {
+  const SDL_FPoint* p = &t.positions[i];
+  const SDL_FPoint* q = &t.uvs[i];
+  if (!(Same(p[0].x, p[3].x) && Same(p[0].y, p[3].y) && Same(p[2].x, p[4].x) && Same(p[2].y, p[4].y))) return false;
+  if (!(Same(q[0].x, q[3].x) && Same(q[0].y, q[3].y) && Same(q[2].x, q[4].x) && Same(q[2].y, q[4].y))) return false;
+  const SDL_FPoint a = p[0], b = p[1], c = p[2], d = p[5];
+  const SDL_FPoint ua = q[0], ub = q[1], uc = q[2], ud = q[5];
+  if (!(Same(a.x, b.x) && Same(c.x, d.x) && Same(b.y, c.y) && Same(a.y, d.y))) return false;
+  if (!(Same(ua.x, ub.x) && Same(uc.x, ud.x) && Same(ub.y, uc.y) && Same(ua.y, ud.y))) return false;
+  // Pixel corners and texture corners must run the same way, or differ by a mirror.
+  const bool mirrorX = (c.x < a.x) != (uc.x < ua.x), mirrorY = (b.y < a.y) != (ub.y < ua.y);
+  dst = {std::min(a.x, c.x), std::min(a.y, b.y), std::fabs(c.x - a.x), std::fabs(b.y - a.y)};
+  uv = {std::min(ua.x, uc.x), std::min(ua.y, ub.y), std::fabs(uc.x - ua.x), std::fabs(ub.y - ua.y)};
+  flip = SDL_RendererFlip((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+  return true;
+}
+
+void Triangles(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v) {
   if (IsSoftware(r)) {
     std::vector<SDL_Vertex> split;
     split.reserve(v.size());
@@ -58,6 +74,41 @@ void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c
     v.swap(split);
   }
   SDL_RenderGeometry(r, tex, v.data(), int(v.size()), nullptr, 0);
+}
+
+void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode) {
+  if (!tex || t.positions.empty() || c.a <= 0.002f) return;
+  SDL_SetTextureBlendMode(tex, mode);
+  const SDL_Color sc = ToSdl(c);
+  // Upright quads (nearly every sprite and panel) are blits, which every back-end draws far
+  // more cheaply than general triangles; anything else goes as triangles.
+  std::vector<SDL_Vertex> rest;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  for (size_t i = 0; i < t.positions.size();) {
+    SDL_FRect dst, uv;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (i + 6 <= t.positions.size() && UprightQuad(t, i, dst, uv, flip)) {
+      if (!rest.empty()) {
+        Triangles(r, tex, rest);
+        rest.clear();
+      }
+      const SDL_Rect src{int(std::lround(uv.x * float(tw))), int(std::lround(uv.y * float(th))),
+                         int(std::lround(uv.w * float(tw))), int(std::lround(uv.h * float(th)))};
+      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
+        SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(tex, sc.a);
+        SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, flip);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+      }
+      i += 6;
+      continue;
+    }
+    const size_t end = std::min(t.positions.size(), i + 3);
+    for (; i < end; ++i) rest.push_back({t.positions[i], sc, t.uvs[i]});
+  }
+  if (!rest.empty()) Triangles(r, tex, rest);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 

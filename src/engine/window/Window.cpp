@@ -72,6 +72,11 @@ KeyCode MapKey(SDL_Keycode k) {
   }
 }
 
+// Nobody sees a hidden or minimised window: its frames are not drawn.
+void SetHidden(bool hidden) {
+  if (auto* rs = RenderSystem::current()) rs->set_targetHidden(hidden);
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& e) {
   auto& w = W();
   switch (e.event) {
@@ -79,11 +84,17 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_MINIMIZED:
       if (!w.minimised && w.engine) w.engine->SetPaused(true);
       w.minimised = true;
+      SetHidden(true);
       break;
+    case SDL_WINDOWEVENT_HIDDEN: SetHidden(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
       if (w.minimised && w.engine) w.engine->SetPaused(false);
       w.minimised = false;
+      SetHidden(false);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (!w.minimised) SetHidden(false);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST: Input::PostCancelAll(); break;
     case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
