@@ -159,8 +159,8 @@ def power_up(kind):
         for rot in (-30, 0, 30):
             a.group("rotate(%d 64 96)" % rot, lambda b: arrow_up(b, 64, 54, 22, c))
     elif kind == "Diagonal":
-        a.group("rotate(-45 64 64)", lambda b: arrow_up(b, 64, 60, 26, c))
-        a.group("rotate(45 64 64)", lambda b: arrow_up(b, 64, 60, 26, "#FFB74D"))
+        for rot in (-40, 40):
+            a.group("rotate(%d 64 100)" % rot, lambda b: arrow_up(b, 64, 58, 22, c))
     elif kind == "AtkUp":
         sword(a, 58, 66, 40)
         arrow_up(a, 92, 44, 16, ATTR["Green"])
@@ -418,8 +418,8 @@ def reward_frame():
 
 def button(c, w=200, h=90):
     a = Art(w, h, stroke=4)
-    a.solid(rect(4, 4, w - 8, h - 8, 22), c)
-    a.flat(rect(14, 10, w - 28, 10, 5), light(c), opacity=0.7)
+    a.solid(rect(4, 4, w - 8, h - 8, 22), c, hl=False)
+    a.flat(rect(18, 11, w - 36, 9, 4.5), light(c), opacity=0.8)
     return a
 
 

@@ -67,7 +67,7 @@ TEST(SpriteAtlasTest, PlaceholdersTellWhatTheNameIs) {
   std::filesystem::remove_all(empty);
 }
 
-TEST(SpriteAtlasTest, PngInTheAssetsWinsAndOddNamesStillResolve) {
+TEST(SpriteAtlasTest, ArtInTheAssetsWinsAndOddNamesStillResolve) {
   const auto dir = std::filesystem::temp_directory_path() / "ic_atlas_test";
   std::filesystem::create_directories(dir / "Sprites" / "Icons");
   {
