@@ -18,7 +18,7 @@ REGIONS = {
     "Bg_Canyon": ("#E6C6A0", "#C9A27A", "#A97F5C", "#B88A62", "#D9B48E", "mesas"),
     "Bg_Crystal": ("#C9DCEB", "#AFC6D9", "#8AA5BF", "#9BB6CF", "#D7E7F5", "crystals"),
     "Bg_Swamp": ("#8FA596", "#6E8872", "#56705C", "#61796A", "#8EA58E", "pools"),
-    "Bg_Inferno": ("#7A4A4A", "#6A3F3A", "#4E2E2E", "#5E3838", "#C8684A", "lava"),
+    "Bg_Inferno": ("#5E4450", "#4E3A3C", "#3A2C30", "#463438", "#B0604A", "lava"),
 }
 
 
