@@ -1,6 +1,7 @@
 // The stage loop of the stage manager: set-up, run, win, lose and the castle wall.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/EnemyBase.h"
 #include "battle/EnemySpawner.h"
@@ -12,10 +13,15 @@
 #include "battle/StageManager.h"
 #include "battle/input/BattleInputManager.h"
 #include "battle/minions/MinionBase.h"
+#include "battle/supplies/SuppliesBase.h"
 #include "battle/ports/FirstPlayTutorial.h"
+#include "data/constants/ConstantData.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/random/Random.h"
+#include "foundation/pool/ObjectPooler.h"
+#include "foundation/random/LotteryCalculator.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "screens/bars/PlayerUi.h"
@@ -87,9 +93,33 @@ Routine StageManager::BossSequence() {
   co_await WaitForSeconds{4};
 }
 
-bool StageManager::CheckAppearSupplies() { return false; }
+bool StageManager::CheckAppearSupplies() {
+  if (PlayerData.Stage < ConstantData::SuppliesAppearPossibleStage) return false;
+  const float r = engine::Random::Range(0.0f, 100.0f);
+  if (r <= appearSuppliesProb) {
+    // A crate holds the chance back for the next twelve rolls.
+    appearSuppliesProb = -120;
+    return true;
+  }
+  appearSuppliesProb += 10;
+  return false;
+}
 
-Routine StageManager::AppearSupplies() { co_return; }
+Routine StageManager::AppearSupplies() {
+  co_await WaitForSeconds{5};
+  std::vector<const SuppliesChart*> rows;
+  std::vector<int> weights;
+  for (const auto& [id, row] : CsvData::Ins()->SuppliesChart) {
+    rows.push_back(&row);
+    weights.push_back(row.Prob);
+  }
+  if (rows.empty()) {
+    engine::Debug::LogError("StageManager: the supplies table is empty; no crate appears");
+    co_return;
+  }
+  const int index = std::clamp(LotteryCalculator::LotteryCalc(weights), 0, static_cast<int>(rows.size()) - 1);
+  if (auto* crate = ObjectPooler::SpawnFromPool<SuppliesBase>("Supplies", {0, 0, 0})) crate->Setup(*rows[index]);
+}
 
 Routine StageManager::ProgressStage(int stageNo) {
   LastEnemiesSpawned = false;

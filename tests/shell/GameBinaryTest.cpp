@@ -109,8 +109,10 @@ TEST(GameBinary, SigtermInMainRunsTheQuitPathWithTheRecordsAlive) {
   ASSERT_GT(pid, 0);
   std::string output;
   const bool inMain = ReadUntil(fd, output, "Scene 'Main' loaded", 120);
-  // Time for the main scene's first frames, which load the records.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // The main scene's first frame loads the records; then more than a second of game time must
+  // pass before the quit. Headless frames run far faster than real time, so six real seconds
+  // leave a wide margin even on a loaded machine under the sanitizers.
+  std::this_thread::sleep_for(std::chrono::seconds(6));
   kill(pid, SIGTERM);
   ReadUntil(fd, output, "idle-castle: stopped", 60);
   int status = 0;

@@ -9,7 +9,9 @@
 #include "foundation/singleton/ScenePort.h"
 
 class CharacterAnchor;
+class EnemyBase;
 class HeroBase;
+class ProjectileChart;
 namespace engine {
 class Transform;
 }
@@ -52,4 +54,14 @@ class SkillResults : public ScenePort<SkillResults> {
   // The skill sequence of the groups, started by the caller on its skill controller.
   virtual engine::Routine ResultGroupSequence(std::vector<ResultGroupChart> datas, HeroBase* caster,
                                               SkillType type) = 0;
+};
+
+// Projectiles fired from a point rather than by a hero: the touch attack.
+class ProjectileLauncher : public ScenePort<ProjectileLauncher> {
+ public:
+  virtual ~ProjectileLauncher() = default;
+  // A projectile of the row's pool tag at pos, flying in direction (aimed at target, or none)
+  // with the given attack.
+  virtual void LaunchTouchAttack(const ProjectileChart& row, engine::Vector3 pos, double attack,
+                                 engine::Vector2 direction, EnemyBase* target) = 0;
 };

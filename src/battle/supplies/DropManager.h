@@ -8,7 +8,7 @@ class Transform;
 }
 
 // The coins and soul stones that burst out of a killed enemy and fly to the top bar. The
-// currency itself is paid by the enemy's death; the icons only show it. This one shows none.
+// currency itself is paid by the enemy's death; the icons only show it.
 class DropManager : public SceneSingleton<DropManager> {
  public:
   engine::Ref<engine::Transform> GoldTrf;       // the top bar's gold icon (layout)

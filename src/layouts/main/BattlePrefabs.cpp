@@ -18,6 +18,7 @@
 #include "battle/skills/SkillController.h"
 #include "battle/supplies/DropManager.h"
 #include "battle/supplies/SuppliesBase.h"
+#include "battle/joystick/JoystickUi.h"
 #include "combat/AttackController.h"
 #include "combat/AttackRange.h"
 #include "combat/ProjectileController.h"
@@ -27,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -188,6 +190,64 @@ GameObject* BuildBackground(Transform* parent, const std::string& name) {
   return bg->gameObject();
 }
 
+// The winged crate: a pickable trigger on the supplies layer, its body with the wings, and the
+// reward's icon bobbing in front.
+GameObject* BuildSupplies(Transform* parent) {
+  auto* root = GameObject::Create("Supplies", parent);
+  root->set_tag(BattleTags::Supplies);
+  root->set_layer(BattleLayers::Supplies);
+  root->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Kinematic);
+  auto* box = root->AddComponent<engine::BoxCollider2D>();
+  box->set_size({1.6f, 1.4f});
+  box->set_isTrigger(true);
+  auto* body = WorldSprite("Body", root->transform(), "", 30);
+  body->sprite = engine::SpriteAtlas::Get("Sprites/Fx")->GetSprite("Supplies");
+  body->transform()->set_localScale({1.6f * kSpriteToUnit, 1.6f * kSpriteToUnit, 1});
+  auto* right = GameObject::Create("RightWing", root->transform());
+  right->transform()->set_localPosition({0.55f, 0.2f, 0});
+  auto* left = GameObject::Create("LeftWing", root->transform());
+  left->transform()->set_localPosition({-0.55f, 0.2f, 0});
+  auto* iconHolder = GameObject::Create("Icon", root->transform());
+  auto* icon = WorldSprite("IconImg", iconHolder->transform(), "", 31);
+  icon->transform()->set_localScale({0.6f * kSpriteToUnit, 0.6f * kSpriteToUnit, 1});
+  auto* crate = root->AddComponent<SuppliesBase>();
+  crate->IconTrf = iconHolder->transform();
+  crate->IconImg = icon;
+  crate->RightWing = right->transform();
+  crate->LeftWing = left->transform();
+  return root;
+}
+
+// The floating joystick on a canvas of its own: its drag area over the whole view, the base
+// and its lever, and the listener. No scene places it.
+GameObject* BuildJoystick(Transform* parent) {
+  auto* root = GameObject::CreateUI("JoystickCanvas", parent);
+  root->AddComponent<engine::Canvas>();
+  auto* area = Stretch("Joystick", root->transform());
+  AddImage(area, "", {1, 1, 1, 0});
+  auto* base = UiNode("Base", area->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260});
+  AddImage(base, "", {1, 1, 1, 0.25f})->raycastTarget = false;
+  auto* lever = UiNode("Lever", base->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
+  AddImage(lever, "", {1, 1, 1, 0.6f})->raycastTarget = false;
+  auto* ui = area->AddComponent<JoystickUi>();
+  ui->joystick = base->rectTransform();
+  ui->lever = lever->rectTransform();
+  ui->radio = 1.2f;
+  root->AddComponent<JoystickManager>()->_joystick = ui;
+  return root;
+}
+
+// A drop icon flying from a kill to the top bar, drawn above the field.
+template <typename T>
+GameObject* BuildDrop(Transform* parent, const char* name) {
+  auto* root = GameObject::Create(name, parent);
+  auto* model = WorldSprite("Model", root->transform(), "", 32);
+  model->sprite = engine::SpriteAtlas::Get("Sprites/Fx")->GetSprite(name);
+  model->transform()->set_localScale({0.45f * kSpriteToUnit, 0.45f * kSpriteToUnit, 1});
+  root->AddComponent<T>();
+  return root;
+}
+
 void RegisterOnce(const std::string& path, engine::Resources::PrefabBuilder builder) {
   if (!engine::Resources::HasPrefab(path)) engine::Resources::RegisterPrefab(path, std::move(builder));
 }
@@ -206,9 +266,10 @@ void BattlePrefabs::Register() {
   }
   RegisterOnce(kEffect, [](Transform* parent) { return BuildPooled<FxController>(parent, "Effect"); });
   RegisterOnce(kMinion, [](Transform* parent) { return BuildPooled<MinionBase>(parent, "MinionObj"); });
-  RegisterOnce(kSupplies, [](Transform* parent) { return BuildPooled<SuppliesBase>(parent, "Supplies"); });
-  RegisterOnce(kGold, [](Transform* parent) { return BuildPooled<DropGold>(parent, "Gold"); });
-  RegisterOnce(kSoulStone, [](Transform* parent) { return BuildPooled<DropSoulStone>(parent, "SoulStone"); });
+  RegisterOnce(kSupplies, BuildSupplies);
+  RegisterOnce(kJoystick, BuildJoystick);
+  RegisterOnce(kGold, [](Transform* parent) { return BuildDrop<DropGold>(parent, "Gold"); });
+  RegisterOnce(kSoulStone, [](Transform* parent) { return BuildDrop<DropSoulStone>(parent, "SoulStone"); });
 }
 
 void BattlePrefabs::RegisterTablePrefabs() {

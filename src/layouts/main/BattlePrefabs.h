@@ -13,6 +13,7 @@ struct BattlePrefabs {
   static constexpr const char* kMinion = "Prefabs/Battle/MinionObj";
   static constexpr const char* kSupplies = "Prefabs/Battle/Supplies";
   static constexpr const char* kGold = "Prefabs/Battle/Gold";
+  static constexpr const char* kJoystick = "Prefabs/Battle/Joystick";
   static constexpr const char* kSoulStone = "Prefabs/Battle/SoulStone";
   // The scene's world-space canvas that holds every enemy's hit-point label.
   static constexpr const char* kEnemyHpCanvas = "EnemyHpCanvas";

@@ -17,6 +17,7 @@
 #include "battle/buffs/PlayerBuffManager.h"
 #include "battle/input/BattleInputManager.h"
 #include "battle/supplies/DropManager.h"
+#include "combat/ProjectileSpawner.h"
 #include "combat/effects/EffectManager.h"
 #include "combat/effects/FloatingTextManager.h"
 #include "combat/hitresult/HitresultManager.h"
@@ -242,7 +243,7 @@ T* AddManager(const char* name) {
 
 // The scene's managers, each on an object of its own, and the ports through which the battle
 // reaches those of combat and the screens.
-void BuildManagers() {
+DropManager* BuildManagers() {
   auto* se = AddManager<SEManager>("SEManager");
   StatusRebuild::Install(*se, se);
   auto* results = AddManager<HitresultManager>("HitresultManager");
@@ -251,10 +252,13 @@ void BuildManagers() {
   DamageNumbers::Install(*numbers, numbers);
   if (EffectManager* fx = EffectManager::Ins()) EffectDisplay::Install(*fx, fx);
   AddManager<PlayerBuffManager>("PlayerBuffManager");
-  AddManager<DropManager>("DropManager");
+  auto* drops = AddManager<DropManager>("DropManager");
   AddManager<BattleInputManager>("BattleInputManager");
+  auto* launcher = AddManager<ProjectileSpawner>("ProjectileSpawner");
+  ProjectileLauncher::Install(*launcher, launcher);
   auto* tutorial = AddManager<TutorialManager>("TutorialManager");
   FirstPlayTutorial::Install(*tutorial, tutorial);
+  return drops;
 }
 
 }  // namespace
@@ -272,7 +276,7 @@ void BuildMainScene() {
   hpCanvas->rectTransform()->set_sizeDelta({0, 0});
   GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>()->pools = MainPools();
   auto* stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
-  BuildManagers();
+  DropManager* drops = BuildManagers();
   BuildField(stage);
 
   auto* canvasObj = GameObject::CreateUI("Ui Canvas");
@@ -281,6 +285,11 @@ void BuildMainScene() {
   BuildBattleUi(canvasObj->transform(), stage);
   BuildMainBars(canvasObj->transform());
   if (Transform* bar = canvasObj->transform()->Find("TopBar")) stage->TopBar = bar->GetComponent<TopBar>();
+  // Drop icons fly to the top bar's currency icons.
+  if (stage->TopBar) {
+    drops->GoldTrf = stage->TopBar->GoldTrf.Get();
+    drops->SoulStoneTrf = stage->TopBar->SoulStoneTrf.Get();
+  }
   if (Transform* bar = canvasObj->transform()->Find("PlayerUi")) stage->PlayerUi = bar->GetComponent<PlayerUi>();
   BuildPanels(canvasObj->transform(), stage);
   layout::HudLayer(Stretch("Dialog", canvasObj->transform()), layout::sorting::Dialogs);

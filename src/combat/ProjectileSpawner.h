@@ -1,0 +1,10 @@
+#pragma once
+#include "battle/ports/CombatPorts.h"
+#include "engine/core/Component.h"
+
+// Fires pooled projectiles for the battle's units that have no attack of their own.
+class ProjectileSpawner : public engine::Behaviour, public ProjectileLauncher {
+ public:
+  void LaunchTouchAttack(const ProjectileChart& row, engine::Vector3 pos, double attack, engine::Vector2 direction,
+                         EnemyBase* target) override;
+};
