@@ -49,6 +49,21 @@ bool SaveStore::SetAside(const std::string& key, const nlohmann::json& value, co
   return true;
 }
 
+bool SaveStore::OpenPersistent(std::string& error) {
+  if (Application::persistentDataPath.empty()) {
+    error = "no folder for the save database is set";
+    return false;
+  }
+  const std::string path = Application::persistentDataPath + "/save.db";
+  auto store = SqliteSaveStore::Open(path);
+  if (!store->persistent()) {
+    error = "cannot keep saves in '" + path + "': " + store->openError();
+    return false;
+  }
+  CurrentStore() = std::move(store);
+  return true;
+}
+
 void SaveStore::SetCurrent(std::shared_ptr<SaveStore> store) { CurrentStore() = std::move(store); }
 
 SaveTransaction::SaveTransaction(SaveStore& store) : store_(store) {

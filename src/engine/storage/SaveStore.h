@@ -51,6 +51,10 @@ class SaveStore {
   // Application::persistentDataPath + "/save.db". A new Engine forgets it.
   static SaveStore& Current();
   static std::shared_ptr<SaveStore> CurrentShared();
+  // Opens the game's database at Application::persistentDataPath + "/save.db" as the current
+  // store. False, with the reason, when no database can be opened or created and written
+  // there: the game must not start and lose every save of the run.
+  static bool OpenPersistent(std::string& error);
   // Tests install a MemorySaveStore here (after constructing their Engine).
   static void SetCurrent(std::shared_ptr<SaveStore> store);
 

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -83,10 +85,12 @@ std::optional<ScheduledNotification> FromJson(const json& j) {
 
 // notify-send, started directly with its arguments; reaped off the main thread.
 bool ShowOnDesktop(const ScheduledNotification& n) {
-  std::string program = "notify-send", app = "--app-name=idle-castle", title = n.title, text = n.text;
-  char* argv[] = {program.data(), app.data(), title.data(), text.data(), nullptr};
+  std::vector<std::string> args = LocalNotificationService::NotifierArguments(n);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv, environ) != 0) return false;
+  if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv.data(), environ) != 0) return false;
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
@@ -147,6 +151,11 @@ LocalNotificationService::LocalNotificationService() {
 }
 
 LocalNotificationService::~LocalNotificationService() = default;
+
+std::vector<std::string> LocalNotificationService::NotifierArguments(const ScheduledNotification& n) {
+  // "--" ends the options: a stored title that starts with "-" is shown, not taken as one.
+  return {"notify-send", "--app-name=idle-castle", "--", n.title, n.text};
+}
 
 int LocalNotificationService::SendWithAppIcon(double delaySeconds, const std::string& title, const std::string& text,
                                               const engine::Color& accentColor, NotificationIcon smallIcon) {
