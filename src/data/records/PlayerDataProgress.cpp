@@ -4,7 +4,6 @@
 
 #include "data/clock/TimeManager.h"
 #include "data/constants/ConstantData.h"
-#include "data/records/Counter.h"
 #include "data/records/PlayerData.h"
 #include "data/records/StageHub.h"
 #include "data/stat/PlayerStat.h"
@@ -129,14 +128,14 @@ void PlayerData::ChangeStage(int32_t count) {
 
 void PlayerData::ClearQuest(int32_t level) {
   if (level >= QuestLv) {
-    ClearQuestCount = AddCounter(ClearQuestCount, 1);
-    TotalClearQuestCount = AddCounter(TotalClearQuestCount, 1);
+    ++ClearQuestCount;
+    ++TotalClearQuestCount;
   }
   Save();
 }
 
 void PlayerData::QuestLvUp() {
-  QuestLv = AddCounter(QuestLv, 1);
+  ++QuestLv;
   ClearQuestCount = 0;
   Save();
 }
@@ -145,13 +144,13 @@ void PlayerData::Ascension() {
   Stage = ConstantData::LivePlayerStat().StartStage;
   Gold = ConstantData::GetAscensionGold();
   NewSlots();
-  AscensionCount = AddCounter(AscensionCount, 1);
+  ++AscensionCount;
   Report("AscensionCount", AscensionCount);
   Save();
 }
 
 void PlayerData::IncAppCount() {
-  PlayAppCount = AddCounter(PlayAppCount, 1);
+  ++PlayAppCount;
   Save();
 }
 
@@ -190,25 +189,25 @@ void PlayerData::SetQuestResetTime() {
 }
 
 void PlayerData::IncTutorialStep() {
-  TutorialStep = AddCounter(TutorialStep, 1);
+  ++TutorialStep;
   Save();
 }
 
 bool PlayerData::IncCheckCount() {
-  CheckCount = AddCounter(CheckCount, 1);
+  ++CheckCount;
   CheckStartTime = TimeManager::Now();
   if (CheckCount < 15) {
     Save();
     return false;
   }
-  CheckLv = AddCounter(CheckLv, 1);
+  ++CheckLv;
   CheckCount = 0;
   Save();
   return true;
 }
 
 void PlayerData::CheckLvUp() {
-  CheckLv = AddCounter(CheckLv, 1);
+  ++CheckLv;
   CheckCount = 0;
 }
 
