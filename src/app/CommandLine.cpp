@@ -24,6 +24,11 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         error = a + " needs a value";
         return false;
       }
+      // "--data-dir --lang en" forgot the folder; taking "--lang" as one would hide that.
+      if (args[i + 1].rfind("--", 0) == 0) {
+        error = a + " needs a value, not the option '" + args[i + 1] + "'";
+        return false;
+      }
       v = args[++i];
       return true;
     };
@@ -47,6 +52,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         return false;
       }
       out.dataDir = v;
+    } else if (a == "--assets") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--assets needs a folder";
+        return false;
+      }
+      out.assets = v;
     } else if (a == "--settings") {
       if (!value(v)) return false;
       if (v.empty()) {
@@ -93,6 +105,7 @@ std::string CommandLine::Usage() {
          "  --headless          run without a window or sound (fixed 1/64 s frames)\n"
          "  --seconds N         play for N seconds of real (unscaled) time, then quit normally\n"
          "  --data-dir DIR      keep the save database in DIR (default $XDG_DATA_HOME/idle-castle)\n"
+         "  --assets DIR        read the game's data from DIR (default: see the README)\n"
          "  --settings FILE     read ids and addresses from FILE (default assets/settings.json)\n"
          "  --lang ko|en|ja     language of the texts (default: from the locale)\n"
          "  --seed N            seed the random source (default: from the clock)\n"

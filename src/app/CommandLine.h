@@ -10,6 +10,7 @@ struct CommandLine {
   bool help = false;
   std::optional<double> seconds;  // stop after this many seconds of the unscaled clock
   std::string dataDir;
+  std::string assets;             // the assets folder; empty: looked for (see AssetsLocation.h)
   std::string settings;           // the settings file; empty: assets/settings.json
   std::string lang;               // "ko", "en" or "ja"; empty: from the locale
   std::optional<uint64_t> seed;

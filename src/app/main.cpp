@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/log/Debug.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/time/Time.h"
 #include "engine/window/EngineDemo.h"
 #include "engine/window/Window.h"
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
   CommandLine cl;
   std::string error;
   if (!CommandLine::Parse(args, cl, error)) {
-    std::fprintf(stderr, "idle-castle: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+    std::fprintf(stderr, "idle-castle: %s\n%s", engine::Debug::Printable(error).c_str(), CommandLine::Usage().c_str());
     return 2;
   }
   if (cl.help) {
@@ -39,15 +41,29 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);
 
+  const auto assets =
+      AssetsLocation::Find(cl.assets, std::getenv(AssetsLocation::kEnvironmentVariable), AssetsLocation::ExecutableDir(), error);
+  if (!assets) {
+    std::fprintf(stderr, "idle-castle: %s\n", engine::Debug::Printable(error).c_str());
+    return 2;
+  }
+
   engine::EngineConfig config;
   config.headless = cl.headless;
+  config.assetsDir = *assets;
   config.dataDir = cl.dataDir;
   config.seed = cl.seed;
   engine::Application::languageOverride = cl.lang;
   engine::Settings::SetFile(cl.settings);
   engine::Engine eng(config);
+  engine::Debug::Log("idle-castle: data from '" + *assets + "'");
   if (!engine::Settings::Load(&error)) {
-    std::fprintf(stderr, "idle-castle: %s\n", error.c_str());
+    std::fprintf(stderr, "idle-castle: %s\n", engine::Debug::Printable(error).c_str());
+    return 2;
+  }
+  // Without a save database every minute of play would be lost: refuse to start instead.
+  if (!engine::SaveStore::OpenPersistent(error)) {
+    std::fprintf(stderr, "idle-castle: %s\n", engine::Debug::Printable(error).c_str());
     return 2;
   }
   // Started now so that local notifications falling due while the game runs are shown.

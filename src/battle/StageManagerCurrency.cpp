@@ -60,7 +60,7 @@ void StageManager::OpenAttendance() {
     if (auto* dialogs = DialogManager::Ins()) dialogs->OpenAttendance();
     return;
   }
-  const double seconds = TimeManager::Now() - PlayerData.CheckStartTime;
+  const double seconds = TimeManager::SecondsSince(PlayerData.CheckStartTime);
   if (seconds < ConstantData::CheckClaimPossibleSec) return;
   if (auto* dialogs = DialogManager::Ins()) dialogs->OpenAttendance();
 }

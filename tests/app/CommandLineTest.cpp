@@ -23,6 +23,12 @@ TEST(CommandLineTest, GoodFlagsFillTheOptions) {
   EXPECT_EQ(cl.seed.value_or(0), 7u);
   EXPECT_EQ(cl.screenshot, "a.png");
   EXPECT_EQ(cl.screenshotAt, 1.0);
+
+  // A value may start with one dash: a relative path, a negative-looking name.
+  CommandLine other;
+  ASSERT_TRUE(CommandLine::Parse({"--assets", "-data", "--data-dir", "-saves"}, other, error)) << error;
+  EXPECT_EQ(other.assets, "-data");
+  EXPECT_EQ(other.dataDir, "-saves");
 }
 
 TEST(CommandLineTest, BadFlagsAreRefusedWithTheReason) {
@@ -38,6 +44,10 @@ TEST(CommandLineTest, BadFlagsAreRefusedWithTheReason) {
       {{"--lang", "fr"}, "ko, en or ja"},
       {{"--seed", "1.5"}, "whole number"},
       {{"--data-dir", ""}, "needs a folder"},
+      {{"--data-dir", "--lang", "en"}, "--data-dir needs a value, not the option '--lang'"},
+      {{"--settings", "--headless"}, "--settings needs a value, not the option '--headless'"},
+      {{"--assets", "--seconds", "3"}, "--assets needs a value, not the option '--seconds'"},
+      {{"--assets", ""}, "--assets needs a folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);

@@ -110,3 +110,16 @@ TEST_F(NotificationsTest, FakeKeepsTheDelaysExactlyAsGiven) {
   service.CancelAll();
   EXPECT_TRUE(service.Pending().empty());
 }
+
+TEST_F(NotificationsTest, TheNotifierTakesStoredTextsAsTextsNotOptions) {
+  ScheduledNotification n;
+  n.title = "--help";
+  n.text = "-u critical";
+  const auto args = LocalNotificationService::NotifierArguments(n);
+  ASSERT_EQ(args.size(), 5u);
+  EXPECT_EQ(args[0], "notify-send");
+  // Everything after "--" is an operand, whatever it starts with.
+  EXPECT_EQ(args[2], "--");
+  EXPECT_EQ(args[3], "--help");
+  EXPECT_EQ(args[4], "-u critical");
+}

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "ShellTestKit.h"
+#include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
+#include "services/Services.h"
 #include "shell/store/IAPManager.h"
 
 namespace {
@@ -158,4 +160,23 @@ TEST(Store, APurchaseIsGrantedOnceAcrossARestart) {
     third.Run(1);
     EXPECT_DOUBLE_EQ(StoredSoulStones(third), 1500);
   }
+}
+
+TEST(Store, ThePacksAreTheProductsOfTheCatalogueInTheSettings) {
+  ShellRun run;
+  // Another catalogue: new ids, in pack order.
+  engine::GameSettings settings = engine::Settings::Current();
+  settings.storeCatalogue = {{"gems_s", "1", "USD"}, {"gems_m", "3", "USD"}, {"gems_l", "6", "USD"}, {"gems_xl", "15", "USD"}};
+  engine::Settings::Set(settings);
+  run.storeService = std::make_shared<services::FakeStore>(settings.storeCatalogue);
+  services::Services::Install(std::static_pointer_cast<services::StoreService>(run.storeService));
+  run.EnterMainDirectly();
+  run.RunUntil(StoreReady);
+  EXPECT_EQ(run.storeService->log.Count("Initialize gems_s,gems_m,gems_l,gems_xl"), 1);
+  EXPECT_EQ(IAPManager::ProductSoulStone2(), "gems_m");
+  EXPECT_EQ(IAPManager::SoulStonesOf("gems_xl"), 22000);
+  EXPECT_EQ(IAPManager::SoulStonesOf("soulstone1"), 0);
+  IAPManager::Ins()->Purchase("gems_m");
+  run.Run(0.5);
+  EXPECT_EQ(TestStage::Live()->soulStoneChanges, std::vector<double>{4200});
 }

@@ -24,6 +24,11 @@ DateTime TimeManager::Now() {
   return clock ? clock->GetCurrentTime() : DateTime::UtcNow();
 }
 
+double TimeManager::SecondsSince(const DateTime& stamp) {
+  const double seconds = Now() - stamp;
+  return seconds > 0 ? seconds : 0;
+}
+
 void TimeManager::Start() {
   engine::DontDestroyOnLoad(gameObject());
   StartCoroutine(GetTime());

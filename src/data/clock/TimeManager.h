@@ -27,6 +27,9 @@ class TimeManager : public SceneSingleton<TimeManager> {
   bool HasReceivedTime() const { return received_; }
   // The live clock's time, or the device's UTC clock when no clock exists.
   static engine::DateTime Now();
+  // Seconds from a stored stamp to Now(); 0 when the stamp lies in the future (a clock set back,
+  // or a headless run that stamped simulated time), never negative.
+  static double SecondsSince(const engine::DateTime& stamp);
 
   engine::Routine GetTime();
   engine::Routine WebChk();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/records/Counter.h"
 #include "data/stat/PlayerStat.h"
 #include "engine/core/StaticReset.h"
 #include "engine/log/Debug.h"
@@ -30,7 +31,7 @@ double ConstantData::CalcValue(double beginValue, float growthRate, int32_t lv) 
 }
 
 double ConstantData::GetHeroAtkEnchant(double basicAtk, int32_t enchantLv) {
-  return CalcValue(basicAtk, HeroAtkGR, enchantLv + 1);
+  return CalcValue(basicAtk, HeroAtkGR, AddCounter(enchantLv, 1));
 }
 
 double ConstantData::GetHeroAtk(double basicAtk, int32_t lv, int32_t enchantLv) {
@@ -47,7 +48,7 @@ double ConstantData::GetEnemyGold(double basicGold, int32_t stageNo, bool) {
 }
 
 double ConstantData::GetAscensionMagicite(int32_t stageNo) {
-  return CalcValue(AscensionBasicReward, AscensionRewardFactor, stageNo - PossibleAscensionStage + 1);
+  return CalcValue(AscensionBasicReward, AscensionRewardFactor, AddCounter(stageNo, 1 - PossibleAscensionStage));
 }
 
 double ConstantData::GetHeroUpgradeCost(int32_t currentGrade) {
@@ -55,7 +56,7 @@ double ConstantData::GetHeroUpgradeCost(int32_t currentGrade) {
 }
 
 double ConstantData::GetHeroEnchantCost(int32_t currentEnchantLv) {
-  return CalcValue(StartEnchantCost, EnchantGR, currentEnchantLv + 1);
+  return CalcValue(StartEnchantCost, EnchantGR, AddCounter(currentEnchantLv, 1));
 }
 
 double ConstantData::GetLvUpCost(int32_t lv, const PlayerStat& stat) {

@@ -21,4 +21,10 @@ class CSVReader {
 
   // Reads "DataTables/" + file; no rows when the text has fewer than two lines.
   static std::vector<Row> Read(const std::string& file);
+
+  // The splits the two patterns above describe, done in one pass each without a regex engine
+  // (whose matching recurses once per character and overflows the stack on a long line).
+  // Every piece is kept, empty ones and the last one included.
+  static std::vector<std::string> SplitLines(std::string_view text);
+  static std::vector<std::string> SplitCells(std::string_view line);
 };

@@ -1,6 +1,8 @@
 #include "data/csv/CsvCell.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 #include "data/csv/CsvNumber.h"
 #include "engine/log/Debug.h"
@@ -34,6 +36,31 @@ void CsvCell::WarnUnparsable(std::string_view table, std::string_view key, std::
   msg.append(table).append("테이블의 아이디:").append(key).append(" 에서 ").append(what);
   msg.append("를 ").append(typeName).append("타입으로 파싱할 수 없음");
   engine::Debug::LogWarning(msg);
+}
+
+namespace {
+std::string Shortest(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+}  // namespace
+
+bool CsvCell::InRange(double value, double lo, double hi, std::string_view cell, const CsvCellContext& context) {
+  if (value >= lo && value <= hi) return true;
+  std::string msg;
+  msg.append(context.table).append(" id ").append(context.keyText).append(": ").append(context.property);
+  msg.append(" '").append(cell).append("' is outside ").append(Shortest(lo)).append(" to ");
+  msg.append(Shortest(hi)).append("; the default is kept");
+  engine::Debug::LogWarning(msg);
+  return false;
+}
+
+bool CsvCell::InRange(const std::vector<float>& values, double lo, double hi, std::string_view cell,
+                      const CsvCellContext& context) {
+  for (float v : values)
+    if (!InRange(v, lo, hi, cell, context)) return false;
+  return true;
 }
 
 std::vector<std::string> CsvCell::ArrayElements(std::string_view cell) {

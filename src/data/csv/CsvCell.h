@@ -67,6 +67,12 @@ class CsvCell {
   // empty elements, with every "#" removed.
   static std::vector<std::string> ArrayElements(std::string_view cell);
 
+  // True when the value (every element of a list) lies in [lo, hi]; otherwise a warning naming
+  // the cell as written.
+  static bool InRange(double value, double lo, double hi, std::string_view cell, const CsvCellContext& context);
+  static bool InRange(const std::vector<float>& values, double lo, double hi, std::string_view cell,
+                      const CsvCellContext& context);
+
   // "{0}테이블의 아이디:{1} 에서 {2}를 {3}타입으로 파싱할 수 없음"
   static void WarnUnparsable(std::string_view table, std::string_view key, std::string_view what,
                              std::string_view typeName);

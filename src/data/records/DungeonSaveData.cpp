@@ -46,6 +46,8 @@ void DungeonSaveData::UseTicket() {
 }
 
 void DungeonSaveData::CheckDungeonTicketAdd(double seconds) {
+  // A charge start in the future of the clock gives a negative span: it counts as none.
+  if (!(seconds > 0)) seconds = 0;
   const double period = ConstantData::DungeonEnterTicketAddTime * 60.0;
   const double added = std::trunc(seconds / period);
   const double remainder = std::nearbyint(std::fmod(seconds, period));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/constants/ConstantData.h"
+#include "data/records/Counter.h"
 #include "data/records/RecordJson.h"
 #include "data/records/RecordStore.h"
 #include "data/records/StageHub.h"
@@ -97,10 +98,10 @@ void EquipmentSaveData::Get(const std::string& id, int32_t count) {
   for (auto& d : Datas) {
     if (d->Id != id) continue;
     if (d->isOpen) {
-      d->Count += count;
+      d->Count = AddCounter(d->Count, count);
     } else {
       d->isOpen = true;
-      d->Count += count;
+      d->Count = AddCounter(d->Count, count);
       if (RecordHooks::ApplyStatusEffects) RecordHooks::ApplyStatusEffects();
     }
   }
@@ -136,7 +137,7 @@ void EquipmentSaveData::Fusion(EquipmentData* item) {
       const EquipmentChart* target = table.Find(d->Id);
       if (!target || target->Type != row.Type || target->Grade != nextGrade || target->Level != nextLevel) continue;
       d->isOpen = true;
-      d->Count += n / 5;
+      d->Count = AddCounter(d->Count, n / 5);
     }
   }
   Save();

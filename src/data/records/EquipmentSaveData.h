@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/records/Counter.h"
 #include "data/tables/TableEnums.h"
 
 // One piece of equipment of the equipment table: copies held, opened, equipped, enchant level.
@@ -19,8 +20,8 @@ class EquipmentData {
   bool isEquip = false;
 
   void Init(const std::string& id, EquipmentType type);
-  void EnchantLvUp() { ++EnchantLv; }
-  void AddCount(int32_t count) { Count += count; }
+  void EnchantLvUp() { EnchantLv = AddCounter(EnchantLv, 1); }
+  void AddCount(int32_t count) { Count = AddCounter(Count, count); }
   void Open() { isOpen = true; }
   void Equip() { isEquip = true; }
   void UnEquip() { isEquip = false; }

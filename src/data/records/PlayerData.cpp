@@ -121,8 +121,9 @@ void PlayerData::ResisterHeroes() {
 
 namespace {
 void ResisterRelicRows(std::vector<std::unique_ptr<RelicData>>& list, RelicType type) {
-  for (const auto& [id, row] : CsvData::Ins()->RelicChart) {
-    if (row.Type != type) continue;
+  for (const auto& entry : CsvData::Ins()->RelicChart) {
+    const auto& id = entry.first;
+    if (entry.second.Type != type) continue;
     if (std::any_of(list.begin(), list.end(), [&](const auto& r) { return r->Id == id; })) continue;
     auto r = std::make_unique<RelicData>();
     r->Init(id);

@@ -4,6 +4,7 @@
 
 #include "data/clock/TimeManager.h"
 #include "data/constants/ConstantData.h"
+#include "data/records/Counter.h"
 #include "data/records/PlayerData.h"
 #include "data/records/StageHub.h"
 #include "data/stat/PlayerStat.h"
@@ -128,14 +129,14 @@ void PlayerData::ChangeStage(int32_t count) {
 
 void PlayerData::ClearQuest(int32_t level) {
   if (level >= QuestLv) {
-    ++ClearQuestCount;
-    ++TotalClearQuestCount;
+    ClearQuestCount = AddCounter(ClearQuestCount, 1);
+    TotalClearQuestCount = AddCounter(TotalClearQuestCount, 1);
   }
   Save();
 }
 
 void PlayerData::QuestLvUp() {
-  ++QuestLv;
+  QuestLv = AddCounter(QuestLv, 1);
   ClearQuestCount = 0;
   Save();
 }
@@ -144,13 +145,13 @@ void PlayerData::Ascension() {
   Stage = ConstantData::LivePlayerStat().StartStage;
   Gold = ConstantData::GetAscensionGold();
   NewSlots();
-  ++AscensionCount;
+  AscensionCount = AddCounter(AscensionCount, 1);
   Report("AscensionCount", AscensionCount);
   Save();
 }
 
 void PlayerData::IncAppCount() {
-  ++PlayAppCount;
+  PlayAppCount = AddCounter(PlayAppCount, 1);
   Save();
 }
 
@@ -189,25 +190,25 @@ void PlayerData::SetQuestResetTime() {
 }
 
 void PlayerData::IncTutorialStep() {
-  ++TutorialStep;
+  TutorialStep = AddCounter(TutorialStep, 1);
   Save();
 }
 
 bool PlayerData::IncCheckCount() {
-  ++CheckCount;
+  CheckCount = AddCounter(CheckCount, 1);
   CheckStartTime = TimeManager::Now();
   if (CheckCount < 15) {
     Save();
     return false;
   }
-  ++CheckLv;
+  CheckLv = AddCounter(CheckLv, 1);
   CheckCount = 0;
   Save();
   return true;
 }
 
 void PlayerData::CheckLvUp() {
-  ++CheckLv;
+  CheckLv = AddCounter(CheckLv, 1);
   CheckCount = 0;
 }
 

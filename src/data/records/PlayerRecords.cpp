@@ -1,9 +1,11 @@
 #include "data/records/PlayerRecords.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/clock/TimeManager.h"
 #include "data/constants/ConstantData.h"
+#include "data/records/Counter.h"
 #include "data/records/PlayerData.h"
 #include "data/records/RecordJson.h"
 #include "data/records/StageHub.h"
@@ -76,7 +78,7 @@ bool RelicData::Puechase() {
   const RelicChart& row = CsvData::Ins()->RelicChart.Get(Id);
   if (!Pay(row.PriceCostType, row.Price)) return false;
   isOwn = true;
-  ++Lv;
+  Lv = AddCounter(Lv, 1);
   if (Lv >= row.MaxLv) isMax = true;
   return true;
 }
@@ -85,7 +87,7 @@ bool RelicData::LevelUp() {
   const RelicChart& row = CsvData::Ins()->RelicChart.Get(Id);
   if (row.MaxLv > 0 && Lv >= row.MaxLv) return false;
   if (!Pay(row.LvUpCostType, row.GetLvUpCost(Lv))) return false;
-  ++Lv;
+  Lv = AddCounter(Lv, 1);
   if (Lv >= row.MaxLv) isMax = true;
   return true;
 }
@@ -133,7 +135,8 @@ void QuestData::CheckCompelete() {
   const TimeManager* clock = TimeManager::Ins();
   const engine::DateTime received = clock ? clock->ReceivedTime : engine::DateTime::UtcNow();
   const double since = clock ? clock->SinceTime : 0.0;
-  const double elapsed = (received - StartTime) + since;
+  // A start stamped in the future counts from zero, never below.
+  const double elapsed = std::max(0.0, (received - StartTime) + since);
   const float needed = static_cast<float>(time + extra) * 60.0f;
   if (elapsed >= needed) IsComplete = true;
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/records/Counter.h"
 #include "engine/time/DateTime.h"
 
 class HeroChart;
@@ -22,8 +23,8 @@ class HeroData {
 
   // From the hero table's rows of one id (non-empty): id and grade of the first row.
   void Init(const std::vector<HeroChart>& rows);
-  void Upgrade() { ++Grade; }
-  void EnchantLvUp() { ++EnchantLv; }
+  void Upgrade() { Grade = AddCounter(Grade, 1); }
+  void EnchantLvUp() { EnchantLv = AddCounter(EnchantLv, 1); }
   void DeployHero(int32_t slotNo) { SlotNo = slotNo; }
   void ReleaseHero() { SlotNo = -1; }
   void SaveCurCoolTime(float ct) { CurCT = ct; }

@@ -1,9 +1,12 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,8 +40,20 @@ concept WritableRecord = requires(const T& t) {
   { t.ToJson() } -> std::convertible_to<nlohmann::json>;
 };
 
-[[noreturn]] inline void Fail(const std::string& name, const char* expected) {
+[[noreturn]] inline void Fail(const std::string& name, const std::string& expected) {
   throw RecordReadError("member '" + name + "' is not " + expected);
+}
+
+// An integer member within the range of T (unsigned JSON numbers above INT64_MAX included).
+template <typename T>
+T ReadInteger(const nlohmann::json& v, const std::string& name) {
+  if (v.is_number_unsigned()) {
+    if (const uint64_t x = v.get<uint64_t>(); std::in_range<T>(x)) return static_cast<T>(x);
+  } else if (const int64_t x = v.get<int64_t>(); std::in_range<T>(x)) {
+    return static_cast<T>(x);
+  }
+  Fail(name, "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                 std::to_string(std::numeric_limits<T>::max()));
 }
 
 template <typename T>
@@ -48,15 +63,18 @@ void ReadValue(const nlohmann::json& v, const std::string& name, T& out) {
     out = v.get<bool>();
   } else if constexpr (std::is_enum_v<T>) {
     if (!v.is_number_integer()) Fail(name, "an enumeration value");
-    out = static_cast<T>(v.get<int64_t>());
+    out = static_cast<T>(ReadInteger<int32_t>(v, name));
   } else if constexpr (std::is_integral_v<T>) {
     if (!v.is_number_integer()) Fail(name, "an integer");
-    const int64_t x = v.get<int64_t>();
-    if (x < INT32_MIN || x > INT32_MAX) Fail(name, "a 32-bit integer");
-    out = static_cast<T>(x);
+    out = ReadInteger<T>(v, name);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!v.is_number()) Fail(name, "a number");
-    out = static_cast<T>(v.get<double>());
+    // A number beyond the field's range would become infinity (or overflow when converted) and
+    // then refuse every later save of the record.
+    const double x = v.get<double>();
+    if (!std::isfinite(x) || std::fabs(x) > static_cast<double>(std::numeric_limits<T>::max()))
+      Fail(name, std::is_same_v<T, float> ? "a number within the range of a float" : "a finite number");
+    out = static_cast<T>(x);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!v.is_string()) Fail(name, "a string");
     out = v.get<std::string>();

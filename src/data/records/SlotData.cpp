@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/constants/ConstantData.h"
+#include "data/records/Counter.h"
 #include "data/records/PlayerData.h"
 #include "data/records/RecordJson.h"
 #include "data/records/StageHub.h"
@@ -49,7 +50,7 @@ bool SlotData::LevelUp() {
   if (!hub || !hub->LivePlayerData()) return false;
   const double cost = ConstantData::GetLvUpCost(Lv);
   if (hub->LivePlayerData()->Gold < cost) return false;
-  ++Lv;
+  Lv = AddCounter(Lv, 1);
   hub->ChangeGold(-cost);
   return true;
 }
@@ -68,19 +69,19 @@ void SlotData::SetLotteriedUpgradeBars(int32_t number, std::vector<AtkUpgradeTyp
 void SlotData::PowerUp(int32_t number, AtkUpgradeType type) {
   std::erase(PowerUpListLvs, number);
   switch (type) {
-    case AtkUpgradeType::Front: AtkData.Front += 1; break;
-    case AtkUpgradeType::Diagonal: AtkData.Diagonal += 1; break;
+    case AtkUpgradeType::Front: AtkData.Front = AddCounter(AtkData.Front, 1); break;
+    case AtkUpgradeType::Diagonal: AtkData.Diagonal = AddCounter(AtkData.Diagonal, 1); break;
     case AtkUpgradeType::Piercing: AtkData.Piercing += 2; break;
-    case AtkUpgradeType::Multi: AtkData.Multi += 1; break;
-    case AtkUpgradeType::Boom: AtkData.Boom += 1; break;
+    case AtkUpgradeType::Multi: AtkData.Multi = AddCounter(AtkData.Multi, 1); break;
+    case AtkUpgradeType::Boom: AtkData.Boom = AddCounter(AtkData.Boom, 1); break;
     case AtkUpgradeType::Bounce: AtkData.Bounce += 2; break;
-    case AtkUpgradeType::AtkUp: AtkData.AtkUp += 1; break;
-    case AtkUpgradeType::Size: AtkData.Size += 1; break;
-    case AtkUpgradeType::Push: AtkData.Push += 1; break;
+    case AtkUpgradeType::AtkUp: AtkData.AtkUp = AddCounter(AtkData.AtkUp, 1); break;
+    case AtkUpgradeType::Size: AtkData.Size = AddCounter(AtkData.Size, 1); break;
+    case AtkUpgradeType::Push: AtkData.Push = AddCounter(AtkData.Push, 1); break;
     default: break;
   }
   if (!PowerUpStackDatas.empty()) PowerUpStackDatas.erase(PowerUpStackDatas.begin());
-  ++Power;
+  Power = AddCounter(Power, 1);
 }
 
 nlohmann::json SlotData::ToJson() const {

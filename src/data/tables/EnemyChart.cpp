@@ -1,5 +1,7 @@
 #include "data/tables/EnemyChart.h"
 
+#include "data/tables/TableLimits.h"
+
 const CsvColumns<EnemyChart>& EnemyChart::Columns() {
   static const CsvColumns<EnemyChart> columns{
       "EnemyChart",
@@ -10,10 +12,10 @@ const CsvColumns<EnemyChart>& EnemyChart::Columns() {
           CSV_COLUMN(EnemyChart, Model),
           CSV_COLUMN(EnemyChart, Shape),
           CSV_COLUMN(EnemyChart, Attr),
-          CSV_COLUMN(EnemyChart, Size),
-          CSV_COLUMN(EnemyChart, Weight),
+          CSV_COLUMN_IN(EnemyChart, Size, 0, table_limits::kLength),
+          CSV_COLUMN_IN(EnemyChart, Weight, 0, table_limits::kMass),
           CSV_COLUMN(EnemyChart, Hp),
-          CSV_COLUMN(EnemyChart, Spd),
+          CSV_COLUMN_IN(EnemyChart, Spd, 0, table_limits::kSpeed),
           CSV_COLUMN(EnemyChart, Def),
           CSV_COLUMN(EnemyChart, Gold),
           CSV_COLUMN(EnemyChart, Skill),

@@ -1,5 +1,7 @@
 #include "data/tables/EnemySkillChart.h"
 
+#include "data/tables/TableLimits.h"
+
 const CsvColumns<EnemySkillChart>& EnemySkillChart::Columns() {
   static const CsvColumns<EnemySkillChart> columns{
       "EnemySkillChart",
@@ -8,11 +10,11 @@ const CsvColumns<EnemySkillChart>& EnemySkillChart::Columns() {
           CSV_COLUMN(EnemySkillChart, UseConType),
           CSV_COLUMN(EnemySkillChart, UseConValue),
           CSV_COLUMN(EnemySkillChart, Target),
-          CSV_COLUMN(EnemySkillChart, TargetRange),
+          CSV_COLUMN_IN(EnemySkillChart, TargetRange, 0, table_limits::kLength),
           CSV_COLUMN(EnemySkillChart, TargetCount),
           CSV_COLUMN(EnemySkillChart, BeginFx),
-          CSV_COLUMN(EnemySkillChart, TotalFrame),
-          CSV_COLUMN(EnemySkillChart, FireFrame),
+          CSV_COLUMN_IN(EnemySkillChart, TotalFrame, 0, table_limits::kFrames),
+          CSV_COLUMN_IN(EnemySkillChart, FireFrame, 0, table_limits::kFrames),
           CSV_COLUMN(EnemySkillChart, HitFx),
           CSV_COLUMN(EnemySkillChart, HitType),
           CSV_COLUMN(EnemySkillChart, Param1),

@@ -1,5 +1,7 @@
 #include "data/tables/HeroChart.h"
 
+#include "data/tables/TableLimits.h"
+
 const CsvColumns<HeroChart>& HeroChart::Columns() {
   static const CsvColumns<HeroChart> columns{
       "HeroChart",
@@ -11,7 +13,7 @@ const CsvColumns<HeroChart>& HeroChart::Columns() {
           CSV_COLUMN(HeroChart, Attr),
           CSV_COLUMN(HeroChart, Grade),
           CSV_COLUMN(HeroChart, Atk),
-          CSV_COLUMN(HeroChart, Spd),
+          CSV_COLUMN_IN(HeroChart, Spd, 0, table_limits::kSpeed),
           CSV_COLUMN(HeroChart, PenCount),
           CSV_COLUMN(HeroChart, BasicAtkProjectile),
           CSV_COLUMN(HeroChart, Skill),

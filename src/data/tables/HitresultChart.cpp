@@ -1,5 +1,7 @@
 #include "data/tables/HitresultChart.h"
 
+#include "data/tables/TableLimits.h"
+
 const CsvColumns<HitresultChart>& HitresultChart::Columns() {
   static const CsvColumns<HitresultChart> columns{
       "HitresultChart",
@@ -14,12 +16,12 @@ const CsvColumns<HitresultChart>& HitresultChart::Columns() {
           CSV_COLUMN(HitresultChart, StatType),
           CSV_COLUMN(HitresultChart, Value),
           CSV_COLUMN(HitresultChart, ValuePercent),
-          CSV_COLUMN(HitresultChart, DurationTime),
-          CSV_COLUMN(HitresultChart, StiffTime),
+          CSV_COLUMN_IN(HitresultChart, DurationTime, 0, table_limits::kSeconds),
+          CSV_COLUMN_IN(HitresultChart, StiffTime, 0, table_limits::kSeconds),
           CSV_COLUMN(HitresultChart, SummonIds),
           CSV_COLUMN(HitresultChart, SummonPosType),
-          CSV_COLUMN(HitresultChart, SummonPosX),
-          CSV_COLUMN(HitresultChart, SummonPosY),
+          CSV_COLUMN_IN(HitresultChart, SummonPosX, -table_limits::kLength, table_limits::kLength),
+          CSV_COLUMN_IN(HitresultChart, SummonPosY, -table_limits::kLength, table_limits::kLength),
       }};
   return columns;
 }

@@ -1,5 +1,7 @@
 #include "data/tables/ProjectileChart.h"
 
+#include "data/tables/TableLimits.h"
+
 const CsvColumns<ProjectileChart>& ProjectileChart::Columns() {
   static const CsvColumns<ProjectileChart> columns{
       "ProjectileChart",
@@ -9,14 +11,14 @@ const CsvColumns<ProjectileChart>& ProjectileChart::Columns() {
           CSV_COLUMN(ProjectileChart, MoveType),
           CSV_COLUMN(ProjectileChart, PenCount),
           CSV_COLUMN(ProjectileChart, Bounce),
-          CSV_COLUMN(ProjectileChart, PosX),
-          CSV_COLUMN(ProjectileChart, Angle),
-          CSV_COLUMN(ProjectileChart, Speed),
-          CSV_COLUMN(ProjectileChart, BPos1),
-          CSV_COLUMN(ProjectileChart, BPos1R),
-          CSV_COLUMN(ProjectileChart, BPos2),
-          CSV_COLUMN(ProjectileChart, BPos2R),
-          CSV_COLUMN(ProjectileChart, Lifetime),
+          CSV_COLUMN_IN(ProjectileChart, PosX, -table_limits::kLength, table_limits::kLength),
+          CSV_COLUMN_IN(ProjectileChart, Angle, -table_limits::kAngle, table_limits::kAngle),
+          CSV_COLUMN_IN(ProjectileChart, Speed, 0, table_limits::kSpeed),
+          CSV_COLUMN_IN(ProjectileChart, BPos1, -table_limits::kLength, table_limits::kLength),
+          CSV_COLUMN_IN(ProjectileChart, BPos1R, -table_limits::kLength, table_limits::kLength),
+          CSV_COLUMN_IN(ProjectileChart, BPos2, -table_limits::kLength, table_limits::kLength),
+          CSV_COLUMN_IN(ProjectileChart, BPos2R, -table_limits::kLength, table_limits::kLength),
+          CSV_COLUMN_IN(ProjectileChart, Lifetime, 0, table_limits::kSeconds),
           CSV_COLUMN(ProjectileChart, Model),
           CSV_COLUMN(ProjectileChart, BeginSfx),
           CSV_COLUMN(ProjectileChart, BeginFx),

@@ -1,5 +1,7 @@
 #include "data/tables/ResultGroupChart.h"
 
+#include "data/tables/TableLimits.h"
+
 const CsvColumns<ResultGroupChart>& ResultGroupChart::Columns() {
   static const CsvColumns<ResultGroupChart> columns{
       "ResultGroupChart",
@@ -11,8 +13,8 @@ const CsvColumns<ResultGroupChart>& ResultGroupChart::Columns() {
           CSV_COLUMN(ResultGroupChart, TargetCount),
           CSV_COLUMN(ResultGroupChart, AddDelayTarget),
           CSV_COLUMN(ResultGroupChart, RangeType),
-          CSV_COLUMN(ResultGroupChart, RnageSize),
-          CSV_COLUMN(ResultGroupChart, DelayTime),
+          CSV_COLUMN_IN(ResultGroupChart, RnageSize, 0, table_limits::kLength),
+          CSV_COLUMN_IN(ResultGroupChart, DelayTime, 0, table_limits::kSeconds),
           CSV_COLUMN(ResultGroupChart, DelayBeginFx),
           CSV_COLUMN(ResultGroupChart, Hitresult),
           CSV_COLUMN(ResultGroupChart, Projectile),

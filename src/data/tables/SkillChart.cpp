@@ -1,5 +1,7 @@
 #include "data/tables/SkillChart.h"
 
+#include "data/tables/TableLimits.h"
+
 const CsvColumns<SkillChart>& SkillChart::Columns() {
   static const CsvColumns<SkillChart> columns{
       "SkillChart",
@@ -9,14 +11,14 @@ const CsvColumns<SkillChart>& SkillChart::Columns() {
           CSV_COLUMN(SkillChart, Desc),
           CSV_COLUMN(SkillChart, Type),
           CSV_COLUMN(SkillChart, Grade),
-          CSV_COLUMN(SkillChart, CoolTime),
-          CSV_COLUMN(SkillChart, CoolDealy),
+          CSV_COLUMN_IN(SkillChart, CoolTime, 0, table_limits::kSeconds),
+          CSV_COLUMN_IN(SkillChart, CoolDealy, 0, table_limits::kSeconds),
           CSV_COLUMN(SkillChart, Anim),
           CSV_COLUMN(SkillChart, CastFx),
           CSV_COLUMN(SkillChart, CastSfx),
           CSV_COLUMN(SkillChart, BeginFx),
-          CSV_COLUMN(SkillChart, TotalFrame),
-          CSV_COLUMN(SkillChart, FireFrame),
+          CSV_COLUMN_IN(SkillChart, TotalFrame, 0, table_limits::kFrames),
+          CSV_COLUMN_IN(SkillChart, FireFrame, 0, table_limits::kFrames),
           CSV_COLUMN(SkillChart, ResultGroup),
       }};
   return columns;

@@ -1,5 +1,6 @@
 #include "engine/device/Settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <set>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/StaticReset.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
@@ -166,7 +168,7 @@ void ReadTimeSources(Reader& r, const json& root, std::vector<std::string>& out)
     const std::string path = "clock.timeSources[" + std::to_string(i) + "]";
     const json& url = (*it)[i];
     if (!url.is_string() || !IsHttpAddress(url.get<std::string>()))
-      r.Fail(path, "must be an http or https address, not " + url.dump());
+      r.Fail(path, "must be an http or https address, not " + json_bounds::Preview(url));
     else
       out.push_back(url.get<std::string>());
   }
@@ -205,6 +207,10 @@ const StoreCatalogueEntry* GameSettings::FindProduct(const std::string& productI
 }
 
 std::optional<GameSettings> Settings::Parse(std::string_view text, const std::string& file, std::string& error) {
+  if (json_bounds::TextNestsDeeper(text)) {
+    error = "settings file '" + file + "' nests deeper than " + std::to_string(json_bounds::kMaxJsonDepth) + " levels";
+    return std::nullopt;
+  }
   json root;
   try {
     root = json::parse(text.begin(), text.end());
@@ -251,14 +257,24 @@ std::string Settings::File() {
 bool Settings::Load(std::string* error) {
   const std::string file = File();
   std::string why;
-  std::ifstream in(file, std::ios::binary);
   std::optional<GameSettings> parsed;
-  if (!in) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  std::ifstream in;
+  // Checked before opening: a folder cannot be read, and a device or a pipe could block or
+  // never end.
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    why = "settings file '" + file + "' is not a regular file";
+  else if (in.open(file, std::ios::binary); !in)
     why = "settings file '" + file + "' cannot be read (missing or not readable)";
-  } else {
-    std::stringstream text;
-    text << in.rdbuf();
-    parsed = Parse(text.str(), file, why);
+  if (why.empty()) {
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes)
+      why = "settings file '" + file + "' is larger than " + std::to_string(kMaxFileBytes / 1024) + " KB";
+    else
+      parsed = Parse(text, file, why);
   }
   if (!parsed) {
     if (error) *error = why;

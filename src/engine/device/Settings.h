@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,11 +54,15 @@ struct GameSettings {
 // Where the settings come from and the loaded copy.
 class Settings {
  public:
+  // A settings file is a few KB; a larger one is refused rather than read without end.
+  static constexpr size_t kMaxFileBytes = 256 * 1024;
+
   // The file named by --settings; kept across Engines. Empty: <assets>/settings.json.
   static void SetFile(std::string path);
   static std::string File();
   // Reads and checks File() now. False, with a message naming the file and the member, when the
-  // file is missing or malformed; the previous settings stay.
+  // file is missing, not a regular file, larger than kMaxFileBytes or malformed; the previous
+  // settings stay.
   static bool Load(std::string* error = nullptr);
   // The settings in use: loaded from File() on first use. A failure then is logged as an error
   // and empty settings are used (the game binary checks with Load at start instead).

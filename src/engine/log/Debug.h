@@ -26,6 +26,9 @@ class Debug {
   // True when a captured line of the level (any level when null) contains the text.
   static bool CapturedContains(std::string_view text);
   static int CountCaptured(LogLevel level);
+  // The text as it may be shown on a terminal: control characters (but newline and tab) written
+  // as \xNN or \uNNNN, so that a value from a file can never drive the terminal.
+  static std::string Printable(std::string_view text);
   // Stderr output can be silenced (tests that log on purpose); the capture always runs.
   static void SetEcho(bool echo);
   static void SetMinimumEchoLevel(LogLevel level);

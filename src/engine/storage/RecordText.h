@@ -9,7 +9,8 @@
 // all accept, refuse and repair exactly the same values.
 namespace engine::record_text {
 
-// Checks a value before it is stored: a non-empty key, an object, only finite numbers.
+// Checks a value before it is stored: a non-empty key, an object nested at most
+// json_bounds::kMaxJsonDepth levels deep, only finite numbers.
 // False with the reason (naming the member path) otherwise.
 bool CheckSavable(const std::string& key, const nlohmann::json& value, std::string& reason);
 
@@ -17,7 +18,8 @@ bool CheckSavable(const std::string& key, const nlohmann::json& value, std::stri
 // naming the key, rather than losing the whole save.
 std::string Dump(const std::string& key, const nlohmann::json& value);
 
-// Reads stored text back: nothing, with the reason, when it is not a JSON object.
+// Reads stored text back: nothing, with the reason, when it is not a JSON object or nests deeper
+// than json_bounds::kMaxJsonDepth levels (refused before parsing).
 std::optional<nlohmann::json> Parse(std::string_view text, std::string& reason);
 
 }  // namespace engine::record_text

@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/storage/MemorySaveStore.h"
 #include "engine/storage/SqliteSaveStore.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,35 @@ std::shared_ptr<SaveStore> SaveStore::CurrentShared() {
     }
   }
   return store;
+}
+
+bool SaveStore::SetAside(const std::string& key, const nlohmann::json& value, const std::string& reason) {
+  // The backup key carries the time, and a counter in case two land in the same tick.
+  const std::string base = key + ".unreadable." + std::to_string(DateTime::UtcNow().Ticks());
+  std::string backupKey = base;
+  for (int n = 1; Load(backupKey); ++n) backupKey = base + "." + std::to_string(n);
+  if (!Save(backupKey, value)) {
+    Debug::LogError("The saved '" + key + "' could not be read (" + reason + ") nor kept aside; it stays in place");
+    return false;
+  }
+  Debug::LogError("The saved '" + key + "' could not be read (" + reason + "); it was kept as '" + backupKey +
+                  "' and the game starts it anew");
+  return true;
+}
+
+bool SaveStore::OpenPersistent(std::string& error) {
+  if (Application::persistentDataPath.empty()) {
+    error = "no folder for the save database is set";
+    return false;
+  }
+  const std::string path = Application::persistentDataPath + "/save.db";
+  auto store = SqliteSaveStore::Open(path);
+  if (!store->persistent()) {
+    error = "cannot keep saves in '" + path + "': " + store->openError();
+    return false;
+  }
+  CurrentStore() = std::move(store);
+  return true;
 }
 
 void SaveStore::SetCurrent(std::shared_ptr<SaveStore> store) { CurrentStore() = std::move(store); }

@@ -37,6 +37,12 @@ class SaveStore {
   // Values moved aside because they could not be read, oldest first.
   virtual std::vector<SaveBackup> Backups() = 0;
 
+  // A stored value that parsed but is not the shape its reader needs: saved under a backup key
+  // of its own (key + ".unreadable." + UTC ticks, never overwritten) and logged as an error
+  // naming the reason. The caller then starts that value from its defaults. False when the
+  // backup could not be saved, in which case the caller must not overwrite the stored value.
+  bool SetAside(const std::string& key, const nlohmann::json& value, const std::string& reason);
+
   // Preferences by key; each write is durable on its own (or with its group, see below).
   virtual bool SetPreference(const std::string& key, const PreferenceValue& value) = 0;
   virtual std::optional<PreferenceValue> GetPreference(const std::string& key) = 0;
@@ -45,6 +51,10 @@ class SaveStore {
   // Application::persistentDataPath + "/save.db". A new Engine forgets it.
   static SaveStore& Current();
   static std::shared_ptr<SaveStore> CurrentShared();
+  // Opens the game's database at Application::persistentDataPath + "/save.db" as the current
+  // store. False, with the reason, when no database can be opened or created and written
+  // there: the game must not start and lose every save of the run.
+  static bool OpenPersistent(std::string& error);
   // Tests install a MemorySaveStore here (after constructing their Engine).
   static void SetCurrent(std::shared_ptr<SaveStore> store);
 

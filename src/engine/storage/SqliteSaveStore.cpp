@@ -83,6 +83,7 @@ struct SqliteSaveStore::Impl {
   sqlite3* db = nullptr;
   std::string path;
   bool persistent = false;
+  std::string openError;
   sqlite3_stmt* save = nullptr;
   sqlite3_stmt* load = nullptr;
   sqlite3_stmt* addBackup = nullptr;
@@ -161,6 +162,17 @@ struct SqliteSaveStore::Impl {
     for (const auto& [stmt, sql] : statements)
       if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK)
         return fail(sqlite3_errcode(db));
+    // A database that opens but cannot be written (a read-only file or folder) would keep every
+    // save of the run in nothing: try one write, and undo it.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      error = "the database is read-only";
+      return OpenOutcome::Failed;
+    }
+    const bool wrote = Exec("BEGIN IMMEDIATE") &&
+                       Exec("INSERT OR REPLACE INTO preferences(key, value) VALUES('.write-check', 1)");
+    if (!wrote) error = "it cannot be written: " + Error();
+    Exec("ROLLBACK");
+    if (!wrote) return OpenOutcome::Failed;
     return OpenOutcome::Ok;
   }
 };
@@ -179,6 +191,7 @@ std::shared_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path) 
 
   std::string error;
   OpenOutcome outcome = impl.TryOpen(path, error);
+  if (outcome != OpenOutcome::Ok && ec) error += " (its folder could not be made: " + ec.message() + ")";
   if (outcome == OpenOutcome::NotADatabase) {
     const std::string aside = AsideName(path);
     fs::rename(path, aside, ec);
@@ -196,6 +209,7 @@ std::shared_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path) 
     impl.persistent = true;
     return store;
   }
+  impl.openError = error;
   Debug::LogError("Save store: cannot open '" + path + "' (" + error + "); saves are kept in memory for this run only");
   if (impl.TryOpen(":memory:", error) != OpenOutcome::Ok)
     Debug::LogError("Save store: cannot even open a database in memory (" + error + "); nothing will be saved");
@@ -205,6 +219,8 @@ std::shared_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path) 
 const std::string& SqliteSaveStore::path() const { return impl_->path; }
 
 bool SqliteSaveStore::persistent() const { return impl_->persistent; }
+
+const std::string& SqliteSaveStore::openError() const { return impl_->openError; }
 
 bool SqliteSaveStore::Save(const std::string& key, const nlohmann::json& value) {
   std::string reason;

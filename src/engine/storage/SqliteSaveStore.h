@@ -21,6 +21,8 @@ class SqliteSaveStore final : public SaveStore {
   const std::string& path() const;
   // False when values live in memory only (the database could not be opened).
   bool persistent() const;
+  // Why the database could not be opened; empty when persistent.
+  const std::string& openError() const;
 
   bool Save(const std::string& key, const nlohmann::json& value) override;
   std::optional<nlohmann::json> Load(const std::string& key) override;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -277,12 +278,12 @@ std::optional<DateTime> DateTime::FromJson(const nlohmann::json& j, std::string*
     if (error) *error = why;
     return std::nullopt;
   };
-  if (!j.is_object()) return fail("a date must be an object with Ticks and Kind, not " + j.dump());
+  if (!j.is_object()) return fail("a date must be an object with Ticks and Kind, not " + json_bounds::Preview(j));
   const auto t = j.find("Ticks");
   if (t == j.end() || !(t->is_number_integer())) return fail("a date needs an integer Ticks member");
   if (t->is_number_unsigned() ? t->get<uint64_t>() > static_cast<uint64_t>(MaxTicks)
                               : (t->get<int64_t>() < 0 || t->get<int64_t>() > MaxTicks))
-    return fail("date Ticks out of range: " + t->dump());
+    return fail("date Ticks out of range: " + json_bounds::Preview(*t));
   DateTimeKind kind = DateTimeKind::Unspecified;
   if (const auto k = j.find("Kind"); k != j.end()) {
     const std::string name = k->is_string() ? k->get<std::string>() : "";
@@ -291,7 +292,7 @@ std::optional<DateTime> DateTime::FromJson(const nlohmann::json& j, std::string*
     else if (name == "Local")
       kind = DateTimeKind::Local;
     else if (name != "Unspecified")
-      return fail("date Kind must be Unspecified, Utc or Local, not " + k->dump());
+      return fail("date Kind must be Unspecified, Utc or Local, not " + json_bounds::Preview(*k));
   }
   return DateTime(t->get<int64_t>(), kind);
 }

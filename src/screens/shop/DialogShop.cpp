@@ -12,19 +12,19 @@ void DialogShop::OpenDialog() {
   struct Pack {
     const engine::Ref<engine::Button>& btn;
     const engine::Ref<engine::Text>& cost;
-    const char* productId;
+    std::string productId;
   };
   const Pack packs[] = {
-      {SoulStone1Btn, SoulStone1CostText, IAPManager::ProductSoulStone1},
-      {SoulStone2Btn, SoulStone2CostText, IAPManager::ProductSoulStone2},
-      {SoulStone3Btn, SoulStone3CostText, IAPManager::ProductSoulStone3},
-      {SoulStone4Btn, SoulStone4CostText, IAPManager::ProductSoulStone4},
+      {SoulStone1Btn, SoulStone1CostText, IAPManager::ProductSoulStone1()},
+      {SoulStone2Btn, SoulStone2CostText, IAPManager::ProductSoulStone2()},
+      {SoulStone3Btn, SoulStone3CostText, IAPManager::ProductSoulStone3()},
+      {SoulStone4Btn, SoulStone4CostText, IAPManager::ProductSoulStone4()},
   };
   IAPManager* store = IAPManager::Ins();
   for (const Pack& pack : packs) {
     if (pack.btn) {
       pack.btn->onClick.RemoveAll();
-      pack.btn->onClick.Add([id = std::string(pack.productId)] {
+      pack.btn->onClick.Add([id = pack.productId] {
         if (auto* iap = IAPManager::Ins()) iap->Purchase(id);
       });
     }

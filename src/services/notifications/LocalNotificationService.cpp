@@ -1,15 +1,20 @@
 #include "services/notifications/LocalNotificationService.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/JsonBounds.h"
 #include "engine/device/Device.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/SaveStore.h"
@@ -31,29 +36,61 @@ json ToJson(const ScheduledNotification& n) {
           {"SmallIcon", IconName(n.smallIcon)}, {"Accent", {c.r, c.g, c.b, c.a}}};
 }
 
+// An id the service can hand out: 1 to INT_MAX.
+std::optional<int> ReadId(const json& j) {
+  if (!j.is_number_integer()) return std::nullopt;
+  if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(INT_MAX) : j.get<int64_t>() > INT_MAX)
+    return std::nullopt;
+  if (j.get<int64_t>() < 1) return std::nullopt;
+  return j.get<int>();
+}
+
+// A colour channel from 0 to 1; anything else would reach a save as infinity or nonsense.
+std::optional<float> ReadChannel(const json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double v = j.get<double>();
+  if (!(v >= 0.0 && v <= 1.0)) return std::nullopt;
+  return static_cast<float>(v);
+}
+
 std::optional<ScheduledNotification> FromJson(const json& j) {
   if (!j.is_object()) return std::nullopt;
   ScheduledNotification n;
-  try {
-    n.id = j.at("Id").get<int>();
-    n.title = j.at("Title").get<std::string>();
-    n.text = j.at("Text").get<std::string>();
-    n.due = j.at("Due").get<engine::DateTime>();
-    n.smallIcon = j.value("SmallIcon", "") == "Star" ? NotificationIcon::Star : NotificationIcon::AppIcon;
-    const auto& a = j.at("Accent");
-    n.accentColor = {a.at(0).get<float>(), a.at(1).get<float>(), a.at(2).get<float>(), a.at(3).get<float>()};
-  } catch (const json::exception&) {
+  const auto id = j.find("Id");
+  const auto title = j.find("Title");
+  const auto text = j.find("Text");
+  const auto due = j.find("Due");
+  const auto accent = j.find("Accent");
+  if (id == j.end() || title == j.end() || !title->is_string() || text == j.end() || !text->is_string() ||
+      due == j.end() || accent == j.end() || !accent->is_array() || accent->size() != 4)
     return std::nullopt;
+  const auto readId = ReadId(*id);
+  const auto readDue = engine::DateTime::FromJson(*due);
+  if (!readId || !readDue) return std::nullopt;
+  float channels[4];
+  for (size_t i = 0; i < 4; ++i) {
+    const auto c = ReadChannel((*accent)[i]);
+    if (!c) return std::nullopt;
+    channels[i] = *c;
   }
+  n.id = *readId;
+  n.title = title->get<std::string>();
+  n.text = text->get<std::string>();
+  n.due = *readDue;
+  const auto icon = j.find("SmallIcon");
+  n.smallIcon = icon != j.end() && *icon == "Star" ? NotificationIcon::Star : NotificationIcon::AppIcon;
+  n.accentColor = {channels[0], channels[1], channels[2], channels[3]};
   return n;
 }
 
 // notify-send, started directly with its arguments; reaped off the main thread.
 bool ShowOnDesktop(const ScheduledNotification& n) {
-  std::string program = "notify-send", app = "--app-name=idle-castle", title = n.title, text = n.text;
-  char* argv[] = {program.data(), app.data(), title.data(), text.data(), nullptr};
+  std::vector<std::string> args = LocalNotificationService::NotifierArguments(n);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv, environ) != 0) return false;
+  if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv.data(), environ) != 0) return false;
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
@@ -80,32 +117,45 @@ class LocalNotificationService::Poller final : public engine::EngineSystem {
 };
 
 LocalNotificationService::LocalNotificationService() {
-  const auto stored = engine::SaveStore::Current().Load(kStoreKey);
+  auto& store = engine::SaveStore::Current();
+  const auto stored = store.Load(kStoreKey);
   if (stored) {
-    if (const auto id = stored->find("NextId"); id != stored->end() && id->is_number_integer())
-      nextId_ = std::max(1, id->get<int>());
+    // Anything of another shape keeps the whole stored value aside; what could be read is kept.
+    std::string wrong;
+    if (const auto id = stored->find("NextId"); id != stored->end()) {
+      if (const auto read = ReadId(*id))
+        nextId_ = *read;
+      else
+        wrong = "NextId is not a whole number from 1 to " + std::to_string(INT_MAX);
+    }
     const auto list = stored->find("Pending");
     const json none = json::array();
+    if (list != stored->end() && !list->is_array()) wrong = "Pending is not a list";
     const engine::DateTime now = engine::Device::UtcNow();
     int missed = 0;
     for (const auto& j : list != stored->end() && list->is_array() ? *list : none) {
       auto n = FromJson(j);
       if (!n)
-        engine::Debug::LogWarning("Notifications: skipped a stored notification it cannot read: " + j.dump());
+        wrong = "a notification cannot be read: " + engine::json_bounds::Preview(j);
       else if (n->due <= now)
         ++missed;
       else
         pending_.push_back(*n);
     }
-    if (missed > 0) {
+    if (missed > 0)
       engine::Debug::Log("Notifications: " + std::to_string(missed) + " fell due while the game was closed");
-      Persist();
-    }
+    const bool setAside = !wrong.empty() && store.SetAside(kStoreKey, *stored, wrong);
+    if (setAside || (missed > 0 && wrong.empty())) Persist();
   }
   if (engine::Engine* eng = engine::Engine::Current()) eng->System<Poller>().Watch(this);
 }
 
 LocalNotificationService::~LocalNotificationService() = default;
+
+std::vector<std::string> LocalNotificationService::NotifierArguments(const ScheduledNotification& n) {
+  // "--" ends the options: a stored title that starts with "-" is shown, not taken as one.
+  return {"notify-send", "--app-name=idle-castle", "--", n.title, n.text};
+}
 
 int LocalNotificationService::SendWithAppIcon(double delaySeconds, const std::string& title, const std::string& text,
                                               const engine::Color& accentColor, NotificationIcon smallIcon) {
@@ -113,7 +163,9 @@ int LocalNotificationService::SendWithAppIcon(double delaySeconds, const std::st
     engine::Debug::LogError("Notifications: '" + title + "' has no finite delay; it is not scheduled");
     return 0;
   }
-  ScheduledNotification n{nextId_++, title, text, engine::Device::UtcNow().AddSeconds(delaySeconds), smallIcon,
+  const int id = nextId_;
+  nextId_ = nextId_ == INT_MAX ? 1 : nextId_ + 1;  // ids are handed out again only after two billion
+  ScheduledNotification n{id, title, text, engine::Device::UtcNow().AddSeconds(delaySeconds), smallIcon,
                           accentColor};
   const auto at = std::upper_bound(pending_.begin(), pending_.end(), n.due,
                                    [](const engine::DateTime& due, const ScheduledNotification& p) { return due < p.due; });

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "services/notifications/NotificationService.h"
 
@@ -21,6 +23,9 @@ class LocalNotificationService : public NotificationService {
                       const engine::Color& accentColor, NotificationIcon smallIcon) override;
   void CancelAll() override;
   std::vector<ScheduledNotification> Pending() const override;
+
+  // The desktop notifier's command line for a notification.
+  static std::vector<std::string> NotifierArguments(const ScheduledNotification& n);
 
   // Shows what is due; the engine calls it every frame.
   void ShowDue();

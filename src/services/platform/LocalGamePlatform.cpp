@@ -16,9 +16,19 @@ using nlohmann::json;
 constexpr const char* kPlayerId = "local-player";
 
 // Stored shape: {"<leaderboard id>": [{"UserId": "...", "Value": <int>, "Date": <date>}]}.
+// A stored value of another shape is kept aside and the boards start empty.
 json Boards() {
-  auto stored = engine::SaveStore::Current().Load(LocalGamePlatform::kLeaderboardsKey);
-  return stored ? *stored : json::object();
+  auto& store = engine::SaveStore::Current();
+  auto stored = store.Load(LocalGamePlatform::kLeaderboardsKey);
+  if (!stored) return json::object();
+  for (auto it = stored->begin(); it != stored->end(); ++it) {
+    if (it->is_array()) continue;
+    const json fresh = json::object();
+    if (store.SetAside(LocalGamePlatform::kLeaderboardsKey, *stored, "leaderboard '" + it.key() + "' is not a list"))
+      store.Save(LocalGamePlatform::kLeaderboardsKey, fresh);
+    return fresh;
+  }
+  return *stored;
 }
 
 std::vector<LeaderboardScore> Entries(const json& boards, const std::string& id) {
@@ -113,7 +123,7 @@ void LocalGamePlatform::ReportScore(int64_t score, const std::string& leaderboar
 bool LocalGamePlatform::Store(const std::string& leaderboardId, int64_t score) {
   json boards = Boards();
   json& board = boards[leaderboardId];
-  if (!board.is_array()) board = json::array();
+  if (board.is_null()) board = json::array();
   for (auto& e : board)
     if (e.is_object() && e.contains("UserId") && e["UserId"] == user_.id) {
       if (e.contains("Value") && e["Value"].is_number_integer() && e["Value"].get<int64_t>() >= score) return true;

@@ -1,7 +1,10 @@
 #include "services/store/PurchaseLedger.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/device/Device.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/SaveStore.h"
@@ -12,11 +15,31 @@ using nlohmann::json;
 
 // Stored shape: {"NextNumber": 3, "Receipts": [{"TransactionId", "ProductId", "State": "Pending"
 // | "Complete", "PurchasedAt": <date>}]}.
+// A whole number from 1 that can still be counted on from.
+bool CountsFromOne(const json& n) {
+  if (n.is_number_unsigned()) return n.get<uint64_t>() >= 1 && n.get<uint64_t>() < static_cast<uint64_t>(INT64_MAX);
+  return n.is_number_integer() && n.get<int64_t>() >= 1 && n.get<int64_t>() < INT64_MAX;
+}
+
+// A stored ledger of another shape is kept aside (its receipts may still be wanted) and the
+// ledger starts empty.
 json Read(const std::string& key) {
-  auto stored = engine::SaveStore::Current().Load(key);
-  json value = stored ? *stored : json::object();
-  if (!value.contains("Receipts") || !value["Receipts"].is_array()) value["Receipts"] = json::array();
-  if (!value.contains("NextNumber") || !value["NextNumber"].is_number_integer()) value["NextNumber"] = 1;
+  auto& store = engine::SaveStore::Current();
+  auto stored = store.Load(key);
+  const json fresh = {{"NextNumber", 1}, {"Receipts", json::array()}};
+  if (!stored) return fresh;
+  json value = *stored;
+  std::string wrong;
+  if (const auto r = value.find("Receipts"); r != value.end() && !r->is_array())
+    wrong = "Receipts is not a list";
+  else if (const auto n = value.find("NextNumber"); n != value.end() && !CountsFromOne(*n))
+    wrong = "NextNumber is not a whole number from 1";
+  if (!wrong.empty()) {
+    if (store.SetAside(key, value, wrong)) store.Save(key, fresh);
+    return fresh;
+  }
+  if (!value.contains("Receipts")) value["Receipts"] = json::array();
+  if (!value.contains("NextNumber")) value["NextNumber"] = 1;
   return value;
 }
 
@@ -72,7 +95,7 @@ std::vector<PurchaseLedger::Receipt> PurchaseLedger::Receipts() const {
     if (auto r = ToReceipt(j))
       out.push_back(*r);
     else
-      engine::Debug::LogWarning("Store: skipped a receipt it cannot read: " + j.dump());
+      engine::Debug::LogWarning("Store: skipped a receipt it cannot read: " + engine::json_bounds::Preview(j));
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include "data/records/PlayerData.h"
 #include "data/records/StageHub.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/SaveStore.h"
@@ -13,11 +14,18 @@
 
 using services::PurchaseResult;
 
+std::string IAPManager::PackId(int index) {
+  const auto& catalogue = engine::Settings::Current().storeCatalogue;
+  return index >= 0 && index < static_cast<int>(catalogue.size()) ? catalogue[static_cast<size_t>(index)].productId
+                                                                    : std::string();
+}
+
 double IAPManager::SoulStonesOf(const std::string& productId) {
-  if (productId == SoulStone1Id) return 1500;
-  if (productId == SoulStone2Id) return 4200;
-  if (productId == SoulStone3Id) return 9000;
-  if (productId == SoulStone4Id) return 22000;
+  if (productId.empty()) return 0;
+  if (productId == SoulStone1Id()) return 1500;
+  if (productId == SoulStone2Id()) return 4200;
+  if (productId == SoulStone3Id()) return 9000;
+  if (productId == SoulStone4Id()) return 22000;
   return 0;
 }
 
@@ -34,8 +42,12 @@ void IAPManager::Start() {
 void IAPManager::InitIAP() {
   if (IsInit()) return;
   services::StoreConfiguration builder;
-  for (const char* id : {SoulStone1Id, SoulStone2Id, SoulStone3Id, SoulStone4Id})
-    builder.AddProduct(id, services::ProductType::Consumable, id);
+  const size_t listed = engine::Settings::Current().storeCatalogue.size();
+  if (listed < static_cast<size_t>(kPackCount))
+    engine::Debug::LogError("IAPManager: the store catalogue of the settings lists " + std::to_string(listed) +
+                            " products; the packs without one cannot be sold");
+  for (const std::string& id : {SoulStone1Id(), SoulStone2Id(), SoulStone3Id(), SoulStone4Id()})
+    if (!id.empty()) builder.AddProduct(id, services::ProductType::Consumable, id);
   services::Services::Store().Initialize(this, builder);
 }
 

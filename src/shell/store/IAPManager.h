@@ -15,10 +15,12 @@
 // scene and kept for the whole run.
 class IAPManager : public SceneSingleton<IAPManager>, public services::StoreListener {
  public:
-  static constexpr const char* ProductSoulStone1 = "soulstone1";
-  static constexpr const char* ProductSoulStone2 = "soulstone2";
-  static constexpr const char* ProductSoulStone3 = "soulstone3";
-  static constexpr const char* ProductSoulStone4 = "soulstone4";
+  // The packs' product ids ("soulstone1" to "soulstone4" as shipped): the store catalogue of the
+  // settings, pack 1 first. Empty for a pack the catalogue does not list.
+  static std::string ProductSoulStone1() { return PackId(0); }
+  static std::string ProductSoulStone2() { return PackId(1); }
+  static std::string ProductSoulStone3() { return PackId(2); }
+  static std::string ProductSoulStone4() { return PackId(3); }
 
   std::shared_ptr<services::StoreController> Controller;
   std::shared_ptr<services::StoreExtensions> Extension;
@@ -44,10 +46,12 @@ class IAPManager : public SceneSingleton<IAPManager>, public services::StoreList
   void Start() override;
 
  private:
-  static constexpr const char* SoulStone1Id = "soulstone1";
-  static constexpr const char* SoulStone2Id = "soulstone2";
-  static constexpr const char* SoulStone3Id = "soulstone3";
-  static constexpr const char* SoulStone4Id = "soulstone4";
+  static constexpr int kPackCount = 4;
+  static std::string PackId(int index);
+  static std::string SoulStone1Id() { return PackId(0); }
+  static std::string SoulStone2Id() { return PackId(1); }
+  static std::string SoulStone3Id() { return PackId(2); }
+  static std::string SoulStone4Id() { return PackId(3); }
 
   static bool CanGrant();
   static void Grant(double amount);

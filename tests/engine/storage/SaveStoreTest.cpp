@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "StorageTestSupport.h"
+#include "engine/core/JsonBounds.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/MemorySaveStore.h"
 #include "engine/storage/SqliteSaveStore.h"
@@ -238,3 +239,72 @@ TEST_P(SaveStoreTest, PreferencesKeepTheirKind) {
   ASSERT_TRUE(store().Save("volumeBGM", {{"x", 1}}));
   EXPECT_EQ(*store().GetPreference("volumeBGM"), engine::PreferenceValue(0.1f));
 }
+
+// Text of `levels` lists around a number.
+std::string NestedText(int levels) {
+  return std::string(static_cast<size_t>(levels), '[') + "1" + std::string(static_cast<size_t>(levels), ']');
+}
+
+TEST_P(SaveStoreTest, StoredValuesNestedTooDeepAreKeptAsideUnread) {
+  const int limit = engine::json_bounds::kMaxJsonDepth;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool readable;
+  } cases[] = {
+      {"a member nested a hundred thousand levels", "{\"Gold\":" + NestedText(100'000) + "}", false},
+      {"a date member nested deep", "{\"OfflineStartTime\":{\"Ticks\":" + NestedText(50'000) + "}}", false},
+      {"a list entry nested deep", "{\"Pending\":[" + NestedText(50'000) + "]}", false},
+      {"just past the limit", "{\"Gold\":" + NestedText(limit) + "}", false},
+      {"at the limit", "{\"Gold\":" + NestedText(limit - 1) + "}", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t backupsBefore = store().Backups().size();
+    PlantRaw("PlayerData", c.bytes);
+    const auto loaded = store().Load("PlayerData");
+    EXPECT_EQ(loaded.has_value(), c.readable);
+    if (c.readable) continue;
+    const auto backups = store().Backups();
+    ASSERT_EQ(backups.size(), backupsBefore + 1);
+    EXPECT_EQ(backups.back().value, c.bytes);
+    EXPECT_NE(backups.back().reason.find("nested deeper than"), std::string::npos) << backups.back().reason;
+    // The store then reads as empty for that key and takes a new value.
+    EXPECT_FALSE(store().Load("PlayerData"));
+    EXPECT_TRUE(store().Save("PlayerData", {{"Gold", 1}}));
+  }
+}
+
+TEST_P(SaveStoreTest, AValueNestedTooDeepIsRefusedAndTheStoredOneStays) {
+  ASSERT_TRUE(store().Save("PlayerData", {{"Gold", 10}}));
+  json deep = 1;
+  for (int i = 0; i < 100'000; ++i) {
+    json outer = json::array();
+    outer.push_back(std::move(deep));
+    deep = std::move(outer);
+  }
+  EXPECT_FALSE(store().Save("PlayerData", {{"Gold", std::move(deep)}}));
+  EXPECT_TRUE(Debug::CapturedContains("nested deeper than"));
+  EXPECT_EQ(*store().Load("PlayerData"), (json{{"Gold", 10}}));
+}
+
+TEST_P(SaveStoreTest, SetAsideKeepsEachWrongValueUnderAKeyOfItsOwn) {
+  const json first = {{"Receipts", "not a list"}};
+  const json second = {{"Receipts", 7}};
+  ASSERT_TRUE(store().SetAside("Ledger", first, "Receipts is not a list"));
+  ASSERT_TRUE(store().SetAside("Ledger", second, "Receipts is not a list"));
+  EXPECT_TRUE(Debug::CapturedContains("it was kept as 'Ledger.unreadable."));
+  // Both kept: found by trying the logged keys.
+  int found = 0;
+  for (const auto& entry : Debug::Captured()) {
+    const std::string& line = entry.message;
+    const auto at = line.find("'Ledger.unreadable.");
+    if (at == std::string::npos) continue;
+    const std::string key = line.substr(at + 1, line.find('\'', at + 1) - at - 1);
+    const auto kept = store().Load(key);
+    ASSERT_TRUE(kept) << key;
+    found += *kept == first || *kept == second;
+  }
+  EXPECT_EQ(found, 2);
+}
+
