@@ -159,3 +159,37 @@ TEST_F(AdNetworksTest, FallbackListenerThatIsADestroyedComponentHearsNothing) {
   EXPECT_EQ(destroyedHeard, 0);
   EXPECT_EQ(keptHeard, 1);
 }
+
+TEST_F(AdNetworksTest, ARewardedAdIsWatchedOnlyWhenLoadedAndMustLoadAgainAfterShowing) {
+  FakePrimaryAdNetwork network;
+  auto ad = network.CreateRewardedAd("bonus");
+  std::vector<bool> closes;
+  auto record = [&](bool watched) { closes.push_back(watched); };
+
+  ad->Show(record);
+  EXPECT_TRUE(closes.empty()) << "never inside the call";
+  eng().Step();
+  EXPECT_EQ(closes, std::vector<bool>{false}) << "an ad not loaded closes unwatched";
+  EXPECT_EQ(network.log.Count("Show bonus"), 0);
+
+  ad->Load(AdRequest{});
+  eng().Step();
+  ASSERT_TRUE(ad->isLoaded());
+  ad->Show(record);
+  EXPECT_FALSE(ad->isLoaded()) << "a shown ad is used up";
+  eng().Step();
+  EXPECT_EQ(closes, (std::vector<bool>{false, true}));
+  ad->Show(record);
+  eng().Step();
+  EXPECT_EQ(closes, (std::vector<bool>{false, true, false})) << "the second show needs a new load";
+
+  network.shows["bonus"] = {false, 2.0};
+  ad->Load(AdRequest{});
+  eng().Step();
+  ad->Show(record);
+  eng().RunFor(1.9);
+  EXPECT_EQ(closes.size(), 3u);
+  eng().RunFor(0.2);
+  EXPECT_EQ(closes, (std::vector<bool>{false, true, false, false})) << "skipped before the end";
+  EXPECT_EQ(network.log.Count("Show bonus"), 2);
+}

@@ -32,6 +32,18 @@ class LocalPrimaryAdNetwork::LocalAd final : public Ad {
         network_.LoadDelaySeconds(unitId()));
   }
 
+  void Show(std::function<void(bool)> onClosed) override {
+    if (!onClosed) onClosed = [](bool) {};
+    if (!isLoaded() || networkAlive_.expired()) {
+      ServiceDispatcher::Post([onClosed] { onClosed(false); });
+      return;
+    }
+    ReportShown();
+    network_.OnShowRequested(*this);
+    const bool watched = network_.ShowWatched(unitId());
+    ServiceDispatcher::Post([onClosed, watched] { onClosed(watched); }, network_.ShowSeconds(unitId()));
+  }
+
  private:
   LocalPrimaryAdNetwork& network_;
   std::weak_ptr<bool> networkAlive_;
@@ -58,5 +70,11 @@ std::optional<AdError> LocalPrimaryAdNetwork::LoadOutcome(const std::string&) { 
 double LocalPrimaryAdNetwork::LoadDelaySeconds(const std::string&) { return kLoadDelaySeconds; }
 
 void LocalPrimaryAdNetwork::OnLoadRequested(const Ad&) {}
+
+bool LocalPrimaryAdNetwork::ShowWatched(const std::string&) { return true; }
+
+double LocalPrimaryAdNetwork::ShowSeconds(const std::string&) { return kShowSeconds; }
+
+void LocalPrimaryAdNetwork::OnShowRequested(const Ad&) {}
 
 }  // namespace services

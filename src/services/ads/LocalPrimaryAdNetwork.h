@@ -5,12 +5,14 @@
 
 namespace services {
 
-// The primary network on the desktop: it starts in the next frame and every ad loads after a
-// short delay. Nothing is ever shown: the game pays its bonuses without showing an ad.
+// The primary network on the desktop: it starts in the next frame, every ad loads after a short
+// delay, and a loaded ad shown is watched to the end a moment later (nothing is drawn).
 class LocalPrimaryAdNetwork : public PrimaryAdNetwork {
  public:
   // Unscaled seconds from Load to the ad's loaded event.
   static constexpr double kLoadDelaySeconds = 0.5;
+  // Unscaled seconds from Show to the ad's close.
+  static constexpr double kShowSeconds = 0;
 
   void Initialize(std::function<void()> onComplete) override;
   std::shared_ptr<Ad> CreateRewardedAd(const std::string& unitId) override;
@@ -21,6 +23,10 @@ class LocalPrimaryAdNetwork : public PrimaryAdNetwork {
   virtual std::optional<AdError> LoadOutcome(const std::string& unitId);
   virtual double LoadDelaySeconds(const std::string& unitId);
   virtual void OnLoadRequested(const Ad& ad);
+  // Whether a shown ad of unitId is watched to the end, and after how long it closes.
+  virtual bool ShowWatched(const std::string& unitId);
+  virtual double ShowSeconds(const std::string& unitId);
+  virtual void OnShowRequested(const Ad& ad);
 
  private:
   class LocalAd;

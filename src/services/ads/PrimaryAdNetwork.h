@@ -27,9 +27,13 @@ class Ad : public std::enable_shared_from_this<Ad> {
 
   AdKind kind() const { return kind_; }
   const std::string& unitId() const { return unitId_; }
-  // The last load succeeded.
+  // The last load succeeded and the ad has not been shown since.
   bool isLoaded() const { return loaded_; }
   virtual void Load(const AdRequest& request) = 0;
+  // Shows a loaded ad; onClosed runs on the main thread in a later frame with whether the player
+  // watched it to the end (a rewarded ad earns its reward only then). An ad not loaded closes at
+  // once unwatched. A shown ad must be loaded again before it can be shown again.
+  virtual void Show(std::function<void(bool watched)> onClosed) = 0;
 
   engine::Event<> loaded;
   engine::Event<const AdError&> failedToLoad;
@@ -43,6 +47,7 @@ class Ad : public std::enable_shared_from_this<Ad> {
     loaded_ = false;
     failedToLoad.Invoke(error);
   }
+  void ReportShown() { loaded_ = false; }
 
  private:
   AdKind kind_;

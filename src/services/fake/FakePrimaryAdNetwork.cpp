@@ -36,4 +36,15 @@ double FakePrimaryAdNetwork::LoadDelaySeconds(const std::string& unitId) { retur
 
 void FakePrimaryAdNetwork::OnLoadRequested(const Ad& ad) { log.Add("Load " + ad.unitId()); }
 
+const FakePrimaryAdNetwork::ShowScript& FakePrimaryAdNetwork::ShowScriptFor(const std::string& unitId) const {
+  const auto it = shows.find(unitId);
+  return it == shows.end() ? defaultShow : it->second;
+}
+
+bool FakePrimaryAdNetwork::ShowWatched(const std::string& unitId) { return ShowScriptFor(unitId).watched; }
+
+double FakePrimaryAdNetwork::ShowSeconds(const std::string& unitId) { return ShowScriptFor(unitId).seconds; }
+
+void FakePrimaryAdNetwork::OnShowRequested(const Ad& ad) { log.Add("Show " + ad.unitId()); }
+
 }  // namespace services

@@ -16,10 +16,17 @@ class FakePrimaryAdNetwork : public LocalPrimaryAdNetwork {
     double delaySeconds = 0;
     AdError error{3, "no fill"};
   };
+  struct ShowScript {
+    bool watched = true;
+    double seconds = 0;
+  };
   // Unit ids without a script of their own.
   LoadScript defaultLoad;
   std::map<std::string, LoadScript> loads;
-  // "Initialize", "CreateRewardedAd <unit>", "CreateInterstitialAd <unit>", "Load <unit>"
+  ShowScript defaultShow;
+  std::map<std::string, ShowScript> shows;
+  // "Initialize", "CreateRewardedAd <unit>", "CreateInterstitialAd <unit>", "Load <unit>",
+  // "Show <unit>" (only for an ad that was loaded)
   CallLog log;
   // Every ad object created, in order.
   std::vector<std::weak_ptr<Ad>> created;
@@ -32,9 +39,13 @@ class FakePrimaryAdNetwork : public LocalPrimaryAdNetwork {
   std::optional<AdError> LoadOutcome(const std::string& unitId) override;
   double LoadDelaySeconds(const std::string& unitId) override;
   void OnLoadRequested(const Ad& ad) override;
+  bool ShowWatched(const std::string& unitId) override;
+  double ShowSeconds(const std::string& unitId) override;
+  void OnShowRequested(const Ad& ad) override;
 
  private:
   const LoadScript& ScriptFor(const std::string& unitId) const;
+  const ShowScript& ShowScriptFor(const std::string& unitId) const;
 };
 
 }  // namespace services

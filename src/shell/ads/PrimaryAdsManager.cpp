@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
+#include "services/ServiceDispatcher.h"
 #include "services/Services.h"
 #include "shell/lifecycle/KeptManager.h"
 
@@ -74,21 +75,42 @@ void PrimaryAdsManager::Subscribe(const std::shared_ptr<services::Ad>& ad, bool 
   });
 }
 
+std::shared_ptr<services::Ad> PrimaryAdsManager::AdOf(AdType type) const {
+  switch (type) {
+    case AdType::SuppliesReward: return suppliesAd;
+    case AdType::QuestReward: return questRewardAd;
+    case AdType::AscensionReward: return ascensionRewardAd;
+    case AdType::OfflineReward: return offlineRewardAd;
+    case AdType::QuestReward2: return questRewardAd2;
+    case AdType::QuestRefresh: return questRefreshAd;
+  }
+  return nullptr;
+}
+
 void PrimaryAdsManager::LoadAd(AdType type) {
   request = services::AdRequest{};
-  std::shared_ptr<services::Ad> ad;
-  switch (type) {
-    case AdType::SuppliesReward: ad = suppliesAd; break;
-    case AdType::QuestReward: ad = questRewardAd; break;
-    case AdType::AscensionReward: ad = ascensionRewardAd; break;
-    case AdType::OfflineReward: ad = offlineRewardAd; break;
-    case AdType::QuestReward2: ad = questRewardAd2; break;
-    case AdType::QuestRefresh: ad = questRefreshAd; break;
-    default: return;
-  }
+  if (static_cast<int32_t>(type) < 0 || static_cast<int32_t>(type) > 5) return;
+  std::shared_ptr<services::Ad> ad = AdOf(type);
   if (!ad) {
     engine::Debug::LogWarning("PrimaryAdsManager: ads are loaded only after Setup");
     return;
   }
   ad->Load(request);
+}
+
+void PrimaryAdsManager::ShowRewardedAd(AdType type, std::function<void(bool)> onClosed) {
+  if (!onClosed) onClosed = [](bool) {};
+  std::shared_ptr<services::Ad> ad = AdOf(type);
+  if (!ad || ad->kind() != services::AdKind::Rewarded) {
+    engine::Debug::LogWarning("PrimaryAdsManager: no rewarded ad to show for purpose " +
+                              std::to_string(static_cast<int32_t>(type)));
+    services::ServiceDispatcher::Post([onClosed] { onClosed(false); });
+    return;
+  }
+  engine::Ref<PrimaryAdsManager> self = this;
+  ad->Show([self, type, onClosed](bool watched) {
+    // The next bonus needs an ad of its own.
+    if (self) self->LoadAd(type);
+    onClosed(watched);
+  });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,9 +8,9 @@
 #include "shell/ads/AdType.h"
 
 // The primary ad network: one ad object per purpose, created and loaded once per run at the
-// first entry of "Main", with the load flags the offline-reward sequence reads. No ad is ever
-// shown: the reward dialogs pay their bonus at once. Placed in the title scene and kept for the
-// whole run. Unit ids are settings ("primaryAds").
+// first entry of "Main", with the load flags the offline-reward sequence reads. The reward
+// dialogs show the rewarded ads and pay their bonus only for an ad watched to the end. Placed in
+// the title scene and kept for the whole run. Unit ids are settings ("primaryAds").
 class PrimaryAdsManager : public SceneSingleton<PrimaryAdsManager> {
  public:
   PrimaryAdsManager();
@@ -35,6 +36,10 @@ class PrimaryAdsManager : public SceneSingleton<PrimaryAdsManager> {
   void Setup();
   // Loads the ad of that purpose again with a new request; a value outside the enum loads nothing.
   void LoadAd(AdType type);
+  // Shows the rewarded ad of that purpose and loads the next one; onClosed runs in a later frame
+  // with whether the ad was watched to the end (false when none was loaded or the purpose has no
+  // rewarded ad).
+  void ShowRewardedAd(AdType type, std::function<void(bool watched)> onClosed);
 
   void Awake() override;
   void Start() override;
@@ -43,6 +48,7 @@ class PrimaryAdsManager : public SceneSingleton<PrimaryAdsManager> {
   std::shared_ptr<services::Ad> CreateRewarded(const std::string& unitId) const;
   std::shared_ptr<services::Ad> CreateInterstitial(const std::string& unitId) const;
   void Subscribe(const std::shared_ptr<services::Ad>& ad, bool PrimaryAdsManager::*flag);
+  std::shared_ptr<services::Ad> AdOf(AdType type) const;
 
   std::shared_ptr<services::Ad> suppliesAd;
   std::shared_ptr<services::Ad> questRewardAd;
