@@ -9,6 +9,9 @@ void RegisterLayouts();
 void RegisterTitleLayouts();
 void RegisterMainLayouts();
 void RegisterDialogLayouts();
+// Called by RegisterDialogLayouts.
+void RegisterRewardLayouts();
+void RegisterQuestLayouts();
 void RegisterDungeonLayouts();
 // Families of dialogs, called by RegisterDialogLayouts.
 void RegisterRelicLayouts();

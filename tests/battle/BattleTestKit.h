@@ -125,17 +125,14 @@ class BattleTest : public ::testing::Test {
     return enemy;
   }
 
-  // The dialogs asked for that are not part of the game yet, in order ("DialogAttendance"), as
-  // the dialog manager logged them since the last capture clear.
-  static std::vector<std::string> MissingDialogsAsked() {
-    const std::string prefix = "DialogManager: ";
-    const std::string suffix = " is not part of the game yet";
+  // The names of the dialogs open now, bottom first ("DialogAttendance").
+  static std::vector<std::string> OpenDialogs() {
     std::vector<std::string> out;
-    for (const auto& e : engine::Debug::Captured()) {
-      const auto end = e.message.find(suffix);
-      if (e.message.rfind(prefix, 0) == 0 && end != std::string::npos)
-        out.push_back(e.message.substr(prefix.size(), end - prefix.size()));
-    }
+    auto* canvas = engine::GameObject::Find("Ui Canvas");
+    engine::Transform* parent = canvas ? canvas->transform()->Find("Dialog") : nullptr;
+    if (!parent) return out;
+    for (auto* child : parent->gameObject()->children())
+      if (child->IsAlive()) out.push_back(child->name());
     return out;
   }
 

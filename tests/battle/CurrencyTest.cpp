@@ -1,5 +1,9 @@
 #include "battle/BattleTestKit.h"
 #include "data/clock/TimeManager.h"
+#include "screens/dialog/BackkeyManager.h"
+#include "screens/dialog/DialogController.h"
+#include "screens/dialog/DialogManager.h"
+#include "support/ui/UiDriver.h"
 #include "shell/lifecycle/GameManager.h"
 
 class CurrencyTest : public BattleTest {
@@ -106,6 +110,33 @@ TEST_F(CurrencyTest, AscensionPaysTheMagiciteAndResetsTheRunAsOneSavedChange) {
   EXPECT_TRUE(Stage().cSetStageSeq.IsRunning());
 }
 
+TEST_F(CurrencyTest, TheAscensionDialogsButtonStartsOneAscensionThatPaysWithTheReset) {
+  Start(35);
+  for (const auto& d : std::vector(BackkeyManager::Ins()->OpenedDialogList))
+    if (d) d->CloseDialog(false);
+  eng.Step();
+  DialogManager::Ins()->OpenAscension();
+  ASSERT_EQ(OpenDialogs(), std::vector<std::string>{"DialogAscension"});
+  ASSERT_EQ(engine::Time::timeScale, 0);
+  UiDriver ui(eng);
+  ui.Click("Ui Canvas/Dialog/DialogAscension/Panel/AscensionBtn");
+  EXPECT_TRUE(OpenDialogs().empty());
+  EXPECT_TRUE(Stage().isAscensioning);
+  EXPECT_GT(engine::Time::timeScale, 0) << "closing the offer restores the game speed";
+  // A second request while it runs starts nothing.
+  DialogManager::Ins()->OpenAscension();
+  ui.Click("Ui Canvas/Dialog/DialogAscension/Panel/AscensionBtn");
+  eng.RunFor(1);
+  EXPECT_EQ(StoredPlayer()["Magicite"].get<double>(), 0) << "no magicite stored before the reset";
+  EXPECT_EQ(StoredPlayer()["Stage"].get<int>(), 35);
+  eng.RunFor(5);
+  EXPECT_FALSE(Stage().isAscensioning);
+  // 200 x (1.1^6 - 1) / 0.1 at stage 35, paid once.
+  EXPECT_EQ(StoredPlayer()["Magicite"].get<double>(), 1543);
+  EXPECT_EQ(StoredPlayer()["Stage"].get<int>(), 1);
+  EXPECT_EQ(StoredPlayer()["AscensionCount"].get<int>(), 1);
+}
+
 TEST_F(CurrencyTest, NoAscensionBelowTheAscensionStage) {
   Start(29);
   Stage().StartAscension(false);
@@ -138,17 +169,19 @@ TEST_F(CurrencyTest, TheOfflineRewardStartRunsOncePerRunOfTheApp) {
   auto* lifecycle = engine::GameObject::Create("GameManager");
   lifecycle->AddComponent<GameManager>();
   engine::DontDestroyOnLoad(lifecycle);
+  // Away for an hour, so the offline reward has gold to pay and stays open.
+  PlantPlayer([](PlayerData& p) { p.OfflineStartTime = TimeManager::Now().AddHours(-1); });
   StartMain();
-  EXPECT_EQ(MissingDialogsAsked(), std::vector<std::string>{"DialogAttendance"});
+  EXPECT_EQ(OpenDialogs(), std::vector<std::string>{"DialogAttendance"});
   eng.RunFor(5 / 1.25 - 0.1);
-  EXPECT_EQ(MissingDialogsAsked().size(), 1u);
+  EXPECT_EQ(OpenDialogs().size(), 1u);
   eng.RunFor(0.2);
-  EXPECT_EQ(MissingDialogsAsked(), (std::vector<std::string>{"DialogAttendance", "DialogOfflineReward"}));
+  EXPECT_EQ(OpenDialogs(), (std::vector<std::string>{"DialogAttendance", "DialogOfflineReward"}));
   EXPECT_TRUE(GameManager::OfflineRewardOpened());
   engine::SceneManager::LoadScene("Main");
   eng.RunFor(10);
-  const auto asked = MissingDialogsAsked();
-  EXPECT_EQ(std::count(asked.begin(), asked.end(), "DialogOfflineReward"), 1);
+  const auto open = OpenDialogs();
+  EXPECT_EQ(std::count(open.begin(), open.end(), "DialogOfflineReward"), 0) << "not asked for again in this run";
 }
 
 TEST_F(CurrencyTest, AttendanceOpensTwentyTwoHoursAfterTheLastClaim) {
@@ -159,11 +192,14 @@ TEST_F(CurrencyTest, AttendanceOpensTwentyTwoHoursAfterTheLastClaim) {
   Start(3);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hoursAgo);
-    engine::Debug::ClearCapture();
+    for (const auto& d : std::vector(BackkeyManager::Ins()->OpenedDialogList))
+      if (d) d->CloseDialog(false);
+    eng.Step();
     Stage().PlayerData.CheckCount = 3;
     Stage().PlayerData.CheckStartTime = TimeManager::Now().AddHours(-c.hoursAgo);
     Stage().OpenAttendance();
-    EXPECT_EQ(!MissingDialogsAsked().empty(), c.opens);
+    const auto open = OpenDialogs();
+    EXPECT_EQ(std::count(open.begin(), open.end(), "DialogAttendance") == 1, c.opens);
   }
 }
 

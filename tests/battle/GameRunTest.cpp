@@ -9,9 +9,11 @@
 #include "battle/EnemyBase.h"
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
+#include "data/constants/ConstantData.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/PlayerData.h"
 #include "data/stat/PlayerStat.h"
+#include "data/tables/CsvData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
@@ -103,6 +105,18 @@ class GameRunTest : public ::testing::Test {
 TEST_F(GameRunTest, FromTheTitleTheBarsFollowTheBattleTheBackKeyStopsTimeAndALevelUpSaves) {
   TapThroughTheTitle();
 
+  // A new player's first check-in is due at once: claim it, then the back key closes the
+  // reward pop-up and the track.
+  const std::string claim = "Ui Canvas/Dialog/DialogAttendance/Panel/ClaimBtn";
+  // A caution of the ad preload may lie over it for a moment.
+  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::TryFind(claim) && UiDriver::ReceivesPointerAt(claim); }, 10));
+  ui.Click(claim);
+  EXPECT_EQ(Stage().PlayerData.CheckCount, 1);
+  ui.Back();
+  ui.Back();
+  eng.Step();
+  EXPECT_EQ(UiDriver::TryFind("Ui Canvas/Dialog/DialogAttendance"), nullptr);
+
   // Minutes of play: the top bar shows the live gold and the stage of each set-up.
   int stagesSeen = 0;
   int lastStage = 0;
@@ -178,6 +192,9 @@ TEST_F(GameRunTest, EverySpriteTheScreensLookUpHasArt) {
       {"shop", [&] { dialogs.OpenShop(); }},
       {"equipment", [&] { dialogs.OpenEquipment(); }},
       {"dungeon", [&] { dialogs.OpenDungeon(); }},
+      {"crate reward", [&] { dialogs.OpenAdReward(*CsvData::Ins()->SuppliesChart.Find("1")); }},
+      {"quest reward", [&] { dialogs.OpenAdReward(*CsvData::Ins()->QuestChart.Find("101")); }},
+      {"dispatch", [&] { dialogs.OpenQuestInfo(Stage().PlayerData.Quests[0].get()); }},
       {"boss warning", [&] { dialogs.OpenBossWarning(); }},
       {"caution", [&] { dialogs.OpenCautionBar("caution"); }},
       {"confirm", [&] { dialogs.OpenConfirmAndCancel("title", "desc", [] {}); }},
@@ -196,6 +213,58 @@ TEST_F(GameRunTest, EverySpriteTheScreensLookUpHasArt) {
   EXPECT_EQ(missing, "") << "draw them in tools/art and run tools/art/make_sprites.py";
   EXPECT_GT(engine::SpriteAtlas::Get("Sprites/Icons")->spriteCount(), 20) << "the bars' icons were looked up";
   EXPECT_GT(engine::SpriteAtlas::Get("Sprites/Characters")->spriteCount(), 10) << "heroes and enemies were set up";
+}
+
+// Back after a day away: the attendance check-in is due, the offline reward pays the capped
+// two hours, and a quest dispatched before the break waits on the board to be claimed.
+TEST_F(GameRunTest, ARestartAfterADayAwayShowsTheAttendanceTheOfflineRewardAndAFinishedQuest) {
+  const engine::DateTime left = engine::DateTime::UtcNow().AddHours(-23);
+  PlayerData p;
+  p.Init();
+  p.IsFirstPlay = false;
+  p.TutorialStep = 99;
+  for (size_t i = 0; i < 5; ++i) p.FindHero(std::string(ConstantData::StartHeroes[i]))->SlotNo = static_cast<int>(i) + 1;
+  p.CheckCount = 3;
+  p.CheckStartTime = left;
+  p.OfflineStartTime = left;
+  p.Quests[0]->ChangeQuest(*CsvData::Ins()->QuestChart.Find("101"));
+  p.Quests[0]->Dispatch(left, {p.FindHero("10001")});
+  p.Save();
+  TapThroughTheTitle();
+
+  const std::string attendance = "Ui Canvas/Dialog/DialogAttendance";
+  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::TryFind(attendance) != nullptr; }, 5));
+  EXPECT_EQ(UiDriver::Text(attendance + "/Panel/ExpBar/ExpText"), "3/15");
+  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::ReceivesPointerAt(attendance + "/Panel/ClaimBtn"); }, 10));
+  const double stones = Stage().PlayerData.SoulStone;
+  ui.Click(attendance + "/Panel/ClaimBtn");
+  EXPECT_EQ(Stage().PlayerData.SoulStone, stones + 30) << "day 4 of the shipped track";
+  EXPECT_EQ(store->Load(PlayerData::kSaveKey).value()["CheckCount"].get<int>(), 4);
+  ui.Back();
+  ui.Back();
+
+  const std::string offline = "Ui Canvas/Dialog/DialogOfflineReward";
+  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::TryFind(offline) != nullptr; }, 10));
+  EXPECT_EQ(UiDriver::Text(offline + "/Panel/OfflineTimeText"), "Time away: 2 h 0 min");
+  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::ReceivesPointerAt(offline + "/Panel/GetBtn"); }, 10));
+  const double gold = Stage().PlayerData.Gold;
+  ui.Click(offline + "/Panel/GetBtn");
+  EXPECT_GT(Stage().PlayerData.Gold, gold);
+  ui.Back();
+  eng.Step();
+
+  ASSERT_TRUE(eng.RunUntil([] { return UiDriver::ReceivesPointerAt("Ui Canvas/PlayerUi/QuestBtn"); }, 10));
+  ui.Click("Ui Canvas/PlayerUi/QuestBtn");
+  const std::string row = "Ui Canvas/Dialog/DialogQuest/Panel/QuestBar1";
+  ASSERT_TRUE(UiDriver::Visible(row + "/AchieveBtn"));
+  ui.Click(row + "/AchieveBtn");
+  ui.Click("Ui Canvas/Dialog/DialogAdReward/Panel/GetBtn");
+  EXPECT_EQ(Stage().PlayerData.TotalClearQuestCount, 1);
+  EXPECT_TRUE(UiDriver::Visible(row + "/DisPatchBtn"));
+  EXPECT_EQ(store->Load(PlayerData::kSaveKey).value()["Quests"][0]["IsDiapatch"].get<bool>(), false);
+
+  for (const auto& e : engine::Debug::Captured())
+    EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
 }
 
 }  // namespace

@@ -153,6 +153,10 @@ TEST(ConstantDataTest, RelicAttendanceQuestAndDungeonAmounts) {
   EXPECT_EQ(day.GetAmount(2), 110);
   EXPECT_EQ(day.GetAmount(31), 400);
   EXPECT_EQ(day.GetAmount(50), 400);
+  // The factor is single precision: 0.1f makes 16.5 a hair more, so day 15 at level 2 is 17.
+  day.Amount = 15;
+  EXPECT_EQ(day.GetAmount(2), 17);
+  EXPECT_EQ(day.GetAmount(6), 22);  // 22.5 exactly: to even
 
   QuestChart quest;
   quest.Time = 60;

@@ -10,6 +10,8 @@
 
 #include "battle/EnemyBase.h"
 #include "battle/StageManager.h"
+#include "data/clock/TimeManager.h"
+#include "data/records/PlayerData.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -283,7 +285,18 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
       {"Prefabs/Dialogs/DialogAscension", [] { DialogManager::Ins()->OpenAscension(); }},
       {"Prefabs/Dialogs/DialogQuest", [] { DialogManager::Ins()->OpenQuest(); }},
       {"Prefabs/Dialogs/DialogSetting", [] { DialogManager::Ins()->OpenSetting(); }},
-      {"Prefabs/Dialogs/DialogOfflineReward", [] { DialogManager::Ins()->OpenOfflineReward(); }},
+      {"Prefabs/Dialogs/DialogOfflineReward",
+       [] {
+         // An hour away, so the reward has gold to show and stays open.
+         StageManager::Ins()->PlayerData.OfflineStartTime = TimeManager::Now().AddHours(-1);
+         DialogManager::Ins()->OpenOfflineReward();
+       }},
+      {"Prefabs/Dialogs/DialogAdReward",
+       [] { DialogManager::Ins()->OpenAdReward(*CsvData::Ins()->SuppliesChart.Find("3")); }},
+      {"Prefabs/Dialogs/DialogAdReward",
+       [] { DialogManager::Ins()->OpenAdReward(*CsvData::Ins()->QuestChart.Find("106")); }},
+      {"Prefabs/Dialogs/DialogQuestInfo",
+       [] { DialogManager::Ins()->OpenQuestInfo(StageManager::Ins()->PlayerData.Quests[0].get()); }},
       {"Prefabs/Dialogs/DialogAttendance", [] { DialogManager::Ins()->OpenAttendance(); }},
       {"Prefabs/Dialogs/DialogShop", [] { DialogManager::Ins()->OpenShop(); }},
       {"Prefabs/Dialogs/DialogEquipment", [] { DialogManager::Ins()->OpenEquipment(); }},

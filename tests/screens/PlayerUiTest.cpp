@@ -112,8 +112,7 @@ TEST_F(PlayerUiTest, QuestButtonIsNeverLockedAndOpensTheBoard) {
   StartBars();
   EXPECT_FALSE(UiDriver::Visible(Btn("QuestBtn/QuestLockObj")));
   ui.Click(Btn("QuestBtn"));
-  EXPECT_TRUE(DialogObjects().empty());
-  EXPECT_TRUE(engine::Debug::CapturedContains("DialogQuest is not part of the game yet"));
+  EXPECT_EQ(DialogNames(), std::vector<std::string>{"DialogQuest"});
   EXPECT_EQ(PlayedCount("se_button_2"), 1);
 }
 
@@ -198,7 +197,7 @@ TEST_F(PlayerUiTest, MenuButtonsOpenTheirScreensAndRankIsSilent) {
   ui.Click("Ui Canvas/Dialog/DialogSetting/Panel/CloseBtn");
   ui.Click("Ui Canvas/PlayerMenu/AttendanceBtn");
   EXPECT_EQ(PlayedCount("se_button_2"), 3) << "the settings' close button, then the attendance button";
-  EXPECT_TRUE(engine::Debug::CapturedContains("DialogAttendance is not part of the game yet"));
+  EXPECT_EQ(DialogNames(), std::vector<std::string>{"DialogAttendance"});
 }
 
 }  // namespace

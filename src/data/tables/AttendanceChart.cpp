@@ -15,5 +15,6 @@ const CsvColumns<AttendanceChart>& AttendanceChart::Columns() {
 }
 
 double AttendanceChart::GetAmount(int32_t checkLv) const {
-  return std::nearbyint(Amount * (1 + std::min((checkLv - 1) * 0.1, 3.0)));
+  const float f = std::min(static_cast<float>(checkLv - 1) * 0.1f, 3.0f);
+  return std::nearbyint(Amount + Amount * static_cast<double>(f));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/Layouts.h"
+#include "layouts/dialogs/DialogKit.h"
 #include "layouts/dialogs/LayoutKit.h"
 #include "screens/dialog/DialogBossWarning.h"
 #include "screens/dialog/DialogCautionBar.h"
@@ -19,45 +20,6 @@ using engine::Vector2;
 using namespace layout;
 
 namespace {
-
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-
-// A full-screen button behind the dialog's content; dim or clear.
-engine::Button* BackPanel(Transform* root, engine::Color color) {
-  auto* go = Stretch(Node("BackPanelBtn", root));
-  auto* img = Fill(go, color, true);
-  auto* btn = go->AddComponent<engine::Button>();
-  btn->targetGraphic = img;
-  // The panel is a catch-all, so it does not tint when pressed.
-  btn->pressedColor = btn->highlightedColor = engine::Color::white();
-  return btn;
-}
-
-// The dialog's framed content box, centred.
-GameObject* ContentPanel(Transform* root, Vector2 size, bool raycast = true) {
-  auto* go = Place(Node("Panel", root), kCentre, {0, 60}, size);
-  Panel(go, colors::Panel, colors::PanelEdge, raycast);
-  return go;
-}
-
-engine::Text* TitleLabel(Transform* panel, const std::string& name) {
-  auto* go = Place(Node(name, panel), kTop, {0, -metrics::PanelPadding}, {760, 96});
-  return FitLabel(go, "", metrics::TitleSize, metrics::BodySize, colors::Title, true);
-}
-
-void Divider(Transform* panel, float fromTop) {
-  Fill(Place(Node("Divider", panel), kTop, {0, -fromTop}, {680, 4}), colors::PanelEdge);
-}
-
-// A wide button on the panel's bottom edge, x from the centre.
-engine::Button* BottomButton(Transform* panel, const std::string& name, const std::string& labelName,
-                             engine::Color face, float x) {
-  auto* btn = MakeButton(name, panel, face, labelName);
-  Place(btn->gameObject(), kBottom, {x, metrics::PanelPadding}, {360, metrics::ButtonHeight});
-  return btn;
-}
 
 GameObject* BuildCautionBar(Transform* parent) {
   auto* dialog = DialogRoot<DialogCautionBar>("DialogCautionBar", parent);
@@ -110,26 +72,6 @@ GameObject* BuildBossWarning(Transform* parent) {
   return dialog->gameObject();
 }
 
-RewardIcon* BuildRewardIcon(Transform* parent, Vector2 position) {
-  auto* go = Place(Node("RewardIcon", parent), kCentre, position, {300, 300});
-  auto* icon = go->AddComponent<RewardIcon>();
-  auto* frame = Stretch(Node("FrameImg", go->transform()));
-  icon->FrameImg = Icon(frame, "RewardFrame");
-  auto* picture = Place(Node("IconImg", go->transform()), kCentre, {0, 0}, {190, 190});
-  icon->IconImg = Icon(picture, "Gold");
-  auto* amount = Place(Node("Amount", go->transform()), kBottom, {0.5f, 1}, {0, -12}, {560, 84});
-  icon->Amount = Label(amount, "", 56, colors::Text, engine::TextAnchor::MiddleCenter, true);
-  auto* check = Place(Node("CheckObj", go->transform()), {1, 1}, {-40, -40}, {96, 96});
-  Icon(check, "CheckGreen");
-  check->SetActive(false);
-  icon->CheckObj = check;
-  auto* selected = Stretch(Node("SelectedFrame", go->transform()), -12, -12, -12, -12);
-  icon->SelectedFrame = Icon(selected, "SelectedFrameYellow");
-  selected->SetActive(false);
-  icon->Btn = go->AddComponent<engine::Button>();
-  return icon;
-}
-
 GameObject* BuildReceiveReward(Transform* parent) {
   auto* dialog = DialogRoot<DialogReceiveReward>("DialogReceiveReward", parent);
   auto* root = dialog->transform();
@@ -157,4 +99,6 @@ void RegisterDialogLayouts() {
   RegisterRelicLayouts();
   RegisterShopLayouts();
   RegisterEquipmentLayouts();
+  RegisterRewardLayouts();
+  RegisterQuestLayouts();
 }

@@ -41,6 +41,7 @@
 #include "layouts/title/ShellObjects.h"
 #include "screens/bars/PlayerUi.h"
 #include "screens/bars/TopBar.h"
+#include "screens/quest/QuestManager.h"
 #include "screens/tutorial/TutorialManager.h"
 
 using engine::Color;
@@ -258,6 +259,7 @@ DropManager* BuildManagers() {
   ProjectileLauncher::Install(*launcher, launcher);
   auto* tutorial = AddManager<TutorialManager>("TutorialManager");
   FirstPlayTutorial::Install(*tutorial, tutorial);
+  AddManager<QuestManager>("QuestManager");
   return drops;
 }
 

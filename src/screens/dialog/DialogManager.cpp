@@ -11,8 +11,14 @@
 #include "screens/equipment/DialogEquipment.h"
 #include "screens/equipment/DialogEquipmentInfo.h"
 #include "screens/equipment/DialogGachaEquipment.h"
+#include "screens/quest/DialogQuest.h"
+#include "screens/quest/DialogQuestInfo.h"
 #include "screens/relic/DialogCastle.h"
 #include "screens/relic/DialogRelic.h"
+#include "screens/reward/DialogAdReward.h"
+#include "screens/reward/DialogAscension.h"
+#include "screens/reward/DialogAttendance.h"
+#include "screens/reward/DialogOfflineReward.h"
 #include "screens/settings/DialogSetting.h"
 #include "screens/shop/DialogShop.h"
 
@@ -64,22 +70,36 @@ void DialogManager::OpenRelic() {
 void DialogManager::OpenCastle() {
   if (auto* d = Create<DialogCastle>("DialogCastle")) d->OpenDialog();
 }
-void DialogManager::OpenAscension() { NotAvailable("DialogAscension"); }
-void DialogManager::OpenQuest() { NotAvailable("DialogQuest"); }
-void DialogManager::OpenQuestInfo(QuestData*) { NotAvailable("DialogQuestInfo"); }
+void DialogManager::OpenAscension() {
+  if (auto* d = Create<DialogAscension>("DialogAscension")) d->OpenDialog();
+}
+void DialogManager::OpenQuest() {
+  if (auto* d = Create<DialogQuest>("DialogQuest")) d->OpenDialog();
+}
+void DialogManager::OpenQuestInfo(QuestData* data) {
+  if (auto* d = Create<DialogQuestInfo>("DialogQuestInfo")) d->OpenDialog(data);
+}
 
 void DialogManager::OpenReceiveReward(RewardType type, double value) {
   if (auto* d = Create<DialogReceiveReward>("DialogReceiveReward")) d->OpenDialog(type, value);
 }
 
-void DialogManager::OpenAdReward(const SuppliesChart&) { NotAvailable("DialogAdReward"); }
-void DialogManager::OpenAdReward(const QuestChart&) { NotAvailable("DialogAdReward"); }
+void DialogManager::OpenAdReward(const SuppliesChart& chart) {
+  if (auto* d = Create<DialogAdReward>("DialogAdReward")) d->OpenDialog(chart);
+}
+void DialogManager::OpenAdReward(const QuestChart& chart) {
+  if (auto* d = Create<DialogAdReward>("DialogAdReward")) d->OpenDialog(chart);
+}
 void DialogManager::OpenSetting() {
   if (auto* d = Create<DialogSetting>("DialogSetting")) d->OpenDialog();
 }
-void DialogManager::OpenOfflineReward() { NotAvailable("DialogOfflineReward"); }
+void DialogManager::OpenOfflineReward() {
+  if (auto* d = Create<DialogOfflineReward>("DialogOfflineReward")) d->OpenDialog();
+}
 void DialogManager::OpenSlotPowerUp(SlotData*) { NotAvailable("DialogSlotPowerUp"); }
-void DialogManager::OpenAttendance() { NotAvailable("DialogAttendance"); }
+void DialogManager::OpenAttendance() {
+  if (auto* d = Create<DialogAttendance>("DialogAttendance")) d->OpenDialog();
+}
 void DialogManager::OpenShop() {
   if (auto* d = Create<DialogShop>("DialogShop")) d->OpenDialog();
 }

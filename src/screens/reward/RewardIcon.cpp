@@ -2,8 +2,15 @@
 
 #include <string>
 
+#include <cmath>
+
+#include "data/constants/ConstantData.h"
 #include "data/csv/EnumName.h"
 #include "data/localisation/LanguageManager.h"
+#include "data/stat/PlayerStat.h"
+#include "data/tables/AttendanceChart.h"
+#include "data/tables/QuestChart.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
@@ -12,10 +19,51 @@
 
 namespace {
 std::string Minutes(double value) { return NumberText::Double(value) + LanguageManager::Ins()->SetString("Minute"); }
+
+bool PaidInUnits(RewardType type) { return type >= RewardType::Gold && type <= RewardType::UseAutoSkill; }
+
+void SetSprite(engine::Image* img, RewardType type) {
+  if (img) img->sprite = engine::SpriteAtlas::Get("Sprites/Icons")->GetSprite(EnumToString(type));
+}
 }  // namespace
 
+double RewardIcon::QuestAmount(float rewardValue, float questRewardPercent) {
+  const float x = rewardValue + rewardValue * (questRewardPercent / 100.0f);
+  return std::nearbyint(static_cast<double>(x));
+}
+
+void RewardIcon::SetIcon(const QuestChart& chart) {
+  SetSprite(IconImg.Get(), chart.RewardType);
+  if (!Amount || !PaidInUnits(chart.RewardType)) return;
+  const double x = QuestAmount(chart.RewardValue, ConstantData::LivePlayerStat().QuestReward);
+  Amount->text = chart.RewardType == RewardType::SoulStone ? NumberText::Double(x) : Minutes(x);
+}
+
+void RewardIcon::SetIcon(const AttendanceChart& chart, int lv) {
+  SetSprite(IconImg.Get(), chart.RewardType);
+  if (!Amount || !PaidInUnits(chart.RewardType)) return;
+  const double x = chart.GetAmount(lv);
+  Amount->text = chart.RewardType == RewardType::SoulStone ? ExtensionMethods::ToCurrencyString(x) : Minutes(x);
+}
+
+void RewardIcon::CheckOn() {
+  if (CheckObj) CheckObj->SetActive(true);
+}
+
+void RewardIcon::CheckOff() {
+  if (CheckObj) CheckObj->SetActive(false);
+}
+
+void RewardIcon::SelectedFrameOn() {
+  if (SelectedFrame) SelectedFrame->gameObject()->SetActive(true);
+}
+
+void RewardIcon::SelectedFrameOff() {
+  if (SelectedFrame) SelectedFrame->gameObject()->SetActive(false);
+}
+
 void RewardIcon::SetIcon(RewardType type, double value, RewardValueShowType valueShowType) {
-  if (IconImg) IconImg->sprite = engine::SpriteAtlas::Get("Sprites/Icons")->GetSprite(EnumToString(type));
+  SetSprite(IconImg.Get(), type);
   if (!Amount) return;
   const bool none = value <= 0;
   switch (type) {
