@@ -407,6 +407,16 @@ def ring_frame(c, w=10):
     return a
 
 
+def empty_slot():
+    # A hero slot of the dispatch dialog waiting for a hero: a dim well with a plus.
+    a = art()
+    a.flat(rect(8, 8, 112, 112, 20), "#1A2236")
+    a.add(rect(8, 8, 112, 112, 20).el(fill="none", stroke="#5A6C99", stroke_width=5, stroke_dasharray="14 9"))
+    a.flat(rect(58, 36, 12, 56, 4), "#5A6C99")
+    a.flat(rect(36, 58, 56, 12, 4), "#5A6C99")
+    return a
+
+
 def reward_frame():
     a = art()
     fill = a.linear(0, 8, 0, 120, [(0, "#3A4A70"), (1, "#1F2A44")])
@@ -543,7 +553,7 @@ def attribute(name):
 
 LAYOUT_ICONS = ["Notice", "RewardFrame", "CheckGreen", "SelectedFrameYellow", "Star", "Star_Off", "PowerUp", "Frame_PowerUp",
                 "Lock", "Hero", "Relic", "Castle", "Equipment", "Ascension", "Quest", "Dungeon", "Shop", "Menu",
-                "Setting", "Rank", "Attendance", "EnchantStone", "UseAutoSkill", "None"]
+                "Setting", "Rank", "Attendance", "EnchantStone", "UseAutoSkill", "None", "EmptySlot"]
 
 
 def draw_for(name):
@@ -552,6 +562,7 @@ def draw_for(name):
         "GainGold": gain_gold, "GameSpeed": game_speed, "UseAutoSkill": auto_skill,
         "Star": star, "Star_On": star, "Star_Off": lambda: star(False), "Lock": lock, "CheckGreen": check, "Notice": notice,
         "RewardFrame": reward_frame, "SelectedFrameYellow": lambda: ring_frame("#FFD54F"),
+        "EmptySlot": empty_slot,
         "PowerUp": power_up_button, "Frame_PowerUp": power_up_frame,
         "Btn_Brown": lambda: button(WOOD), "Btn_Purple": lambda: button("#7E57C2"),
     }

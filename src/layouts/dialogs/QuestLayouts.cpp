@@ -42,7 +42,11 @@ GameObject* BuildHeroIcon(Transform* parent) {
   auto* go = Node("HeroIcon", parent);
   go->rectTransform()->set_sizeDelta({160, 160});
   auto* icon = go->AddComponent<HeroIcon>();
-  icon->IconBg = Icon(Stretch(Node("IconBg", go->transform()), 10, 10, 10, 10), "Bg_Circle_None");
+  // The background, frame and picture come from the hero's row when the portrait is set up.
+  auto* bg = Stretch(Node("IconBg", go->transform()), 10, 10, 10, 10)->AddComponent<engine::Image>();
+  bg->preserveAspect = true;
+  bg->raycastTarget = false;
+  icon->IconBg = bg;
   auto* picture = Stretch(Node("IconImg", go->transform()), 22, 22, 22, 22);
   auto* img = picture->AddComponent<engine::Image>();
   img->preserveAspect = true;
