@@ -9,11 +9,10 @@ void RegisterLayouts();
 void RegisterTitleLayouts();
 void RegisterMainLayouts();
 void RegisterDialogLayouts();
-// Called by RegisterDialogLayouts.
-void RegisterRewardLayouts();
-void RegisterQuestLayouts();
 void RegisterDungeonLayouts();
 // Families of dialogs, called by RegisterDialogLayouts.
 void RegisterRelicLayouts();
 void RegisterShopLayouts();
 void RegisterEquipmentLayouts();
+void RegisterRewardLayouts();
+void RegisterQuestLayouts();
