@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleTestKit.h"
+#include "data/clock/TimeManager.h"
 #include "screens/dialog/DialogManager.h"
 #include "services/Services.h"
 #include "services/fake/FakeStore.h"
@@ -34,7 +35,12 @@ class ShopRunTest : public BattleTest {
 };
 
 TEST_F(ShopRunTest, APackTappedInTheShopIsGrantedOnceWithItsReceiptAcrossARestart) {
-  PlantPlayer([](PlayerData& p) { p.SoulStone = 100; });
+  // Checked in today, so no attendance track opens over the main screen.
+  PlantPlayer([](PlayerData& p) {
+    p.SoulStone = 100;
+    p.CheckCount = 1;
+    p.CheckStartTime = TimeManager::Now();
+  });
   StartRun();
   HoldStageLoop();
   ui.Click("Ui Canvas/PlayerUi/ShopBtn");
