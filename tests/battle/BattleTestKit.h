@@ -13,6 +13,7 @@
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
 #include "combat/AttackController.h"
+#include "data/clock/TimeManager.h"
 #include "data/constants/ConstantData.h"
 #include "data/records/PlayerData.h"
 #include "data/tables/CsvData.h"
@@ -79,6 +80,9 @@ class BattleTest : public ::testing::Test {
     p.IsFirstPlay = false;
     for (size_t i = 0; i < 5; ++i)
       if (HeroData* h = p.FindHero(std::string(ConstantData::StartHeroes[i]))) h->SlotNo = static_cast<int>(i) + 1;
+    // Checked in today: no attendance track opens over the field when "Main" starts.
+    p.CheckCount = 1;
+    p.CheckStartTime = TimeManager::Now();
     edit(p);
     p.Save();
   }

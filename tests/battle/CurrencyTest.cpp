@@ -170,7 +170,10 @@ TEST_F(CurrencyTest, TheOfflineRewardStartRunsOncePerRunOfTheApp) {
   lifecycle->AddComponent<GameManager>();
   engine::DontDestroyOnLoad(lifecycle);
   // Away for an hour, so the offline reward has gold to pay and stays open.
-  PlantPlayer([](PlayerData& p) { p.OfflineStartTime = TimeManager::Now().AddHours(-1); });
+  PlantPlayer([](PlayerData& p) {
+    p.OfflineStartTime = TimeManager::Now().AddHours(-1);
+    p.CheckCount = 0;  // the first check-in is due
+  });
   StartMain();
   EXPECT_EQ(OpenDialogs(), std::vector<std::string>{"DialogAttendance"});
   eng.RunFor(5 / 1.25 - 0.1);

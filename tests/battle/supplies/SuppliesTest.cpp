@@ -28,11 +28,10 @@ class SuppliesTest : public BattleTest {
     return crate;
   }
   float X(SuppliesBase* c) const { return c->transform()->position().x; }
-  // The reward dialogs asked for: opened ones on the stack and those logged as missing.
+  // The crate reward dialogs open now.
   int RewardDialogsAsked() {
-    const auto asked = MissingDialogsAsked();
-    return static_cast<int>(std::count(asked.begin(), asked.end(), "DialogAdReward")) +
-           BackkeyManager::Ins()->OpenCount();
+    const auto open = OpenDialogs();
+    return static_cast<int>(std::count(open.begin(), open.end(), "DialogAdReward"));
   }
   RiggedRandom* rig = nullptr;
 };
