@@ -533,8 +533,21 @@ TEST_F(ContentCheckTest, ContentReachesEveryMechanic) {
   EXPECT_EQ(details.size(), 5u);
   EXPECT_TRUE(delayedCircle);
   std::set<HitType> hits;
+  std::set<StatType> heroBuffStats;
+  std::set<SummonPosType> summonPos;
+  std::set<RangeType> ranges;
+  for (const auto& [id, rows] : d.ResultGroupChart)
+    for (const auto& g : rows) ranges.insert(g.RangeType);
   for (const auto& [id, rows] : d.HitresultChart)
-    for (const auto& h : rows) hits.insert(h.Type);
+    for (const auto& h : rows) {
+      hits.insert(h.Type);
+      if (h.Type == HitType::Buff) heroBuffStats.insert(h.StatType);
+      if (h.Type == HitType::Summon) summonPos.insert(h.SummonPosType);
+    }
+  // Every stat a hero buff changes, summons at fixed and at relative places, both range types.
+  EXPECT_EQ(heroBuffStats, (std::set<StatType>{StatType::Atk, StatType::Spd, StatType::CritChance, StatType::CritDmg}));
+  EXPECT_EQ(summonPos, (std::set<SummonPosType>{SummonPosType::None, SummonPosType::Fix}));
+  EXPECT_EQ(ranges, (std::set<RangeType>{RangeType::None, RangeType::Circle}));
   EXPECT_EQ(hits, (std::set<HitType>{HitType::Dmg, HitType::Buff, HitType::Debuff, HitType::Push, HitType::Stun,
                                      HitType::Summon}));
   std::set<MoveType> minionMoves;

@@ -556,6 +556,12 @@ def check(t, assets):
                 need(r["DurationTime"] > 0, "%s: summon without lifetime" % r.at())
     need(set(ENUMS["HitType"]) - {"None"} <= hit_types, "HitresultChart: hit types used %s" % sorted(hit_types))
     need(("Debuff", "Spd") in buff_stats, "HitresultChart: no enemy slow")
+    for stat in ("Atk", "Spd", "CritChance", "CritDmg"):
+        need(("Buff", stat) in buff_stats, "HitresultChart: no hero buff of %s" % stat)
+    summon_pos = set(r["SummonPosType"] for rows in HR.values() for r in rows if r["Type"] == "Summon")
+    need({"None", "Fix"} <= summon_pos, "HitresultChart: summons at fixed and relative positions expected")
+    ranges = set(r["RangeType"] for rows in RG.values() for r in rows)
+    need(set(ENUMS["RangeType"]) <= ranges, "ResultGroupChart: range types used %s" % sorted(ranges))
 
     # Projectiles, effects, minions -------------------------------------------------------------
     moves, pierce, bounce, angled, multirow = set(), False, False, False, False

@@ -1,11 +1,128 @@
 #include "combat/effects/EffectManager.h"
 
-void EffectManager::ShowFx(const std::string&, CharacterAnchor*) {}
+#include <limits>
 
-void EffectManager::ShowFx(const std::string&, CharacterAnchor*, float) {}
+#include "battle/CharacterAnchor.h"
+#include "combat/effects/FxController.h"
+#include "data/tables/CsvData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/pool/ObjectPooler.h"
+#include "shell/sound/SoundManager.h"
 
-void EffectManager::ShowFx(const std::string&, engine::Transform*) {}
+using engine::Transform;
+using engine::Vector3;
 
-void EffectManager::ShowFx(const std::string&, engine::Vector3) {}
+namespace {
+constexpr float kUseParticles = -1;
 
-void EffectManager::ShowFx(const std::string&) {}
+bool NoAnchor(const FxChart& row) { return row.SpawnAnchor.empty() || row.SpawnAnchor == "None"; }
+
+Vector3 Offset(const FxChart& row) { return {row.SpawnPosX, row.SpawnPosY, 0}; }
+
+// The character's anchor named by the row; a key the character lacks falls back on the
+// character itself. Null for a row without anchor (its fixed position).
+Transform* AnchorOf(CharacterAnchor* anchor, const FxChart& row) {
+  if (!anchor || NoAnchor(row)) return nullptr;
+  Transform* at = anchor->GetAnchor(row.SpawnAnchor);
+  return at ? at : anchor->transform();
+}
+}  // namespace
+
+const FxChart* EffectManager::Row(const std::string& id) {
+  const FxChart* row = CsvData::Ins() ? CsvData::Ins()->FxChart.Find(id) : nullptr;
+  if (!row) engine::Debug::Log("FxData 테이블에는 해당 " + id + "가 없습니다.");
+  return row;
+}
+
+float EffectManager::GetParticleDurationTime(engine::GameObject* fx) {
+  float longest = std::numeric_limits<float>::lowest();
+  if (!fx) return longest;
+  for (engine::ParticleSystem* ps : fx->GetComponentsInChildren<engine::ParticleSystem>(true))
+    if (!ps->loop && ps->duration > longest) longest = ps->duration;
+  return longest;
+}
+
+FxController* EffectManager::Spawn(const FxChart& row, Vector3 at, float durationTime, bool tilt) {
+  auto* fx = ObjectPooler::SpawnFromPool<FxController>(row.FxResource, at);
+  fx->Setup(durationTime < 0 ? GetParticleDurationTime(fx->gameObject()) : durationTime);
+  Transform* trf = fx->transform();
+  if (tilt) trf->set_localEulerAngles({row.SpawnAngle, 0, trf->localEulerAngles().z});
+  trf->set_localScale(trf->localScale() * row.Size);
+  return fx;
+}
+
+void EffectManager::PlaySound(const FxChart& row) {
+  SoundManager* sound = SoundManager::Ins();
+  if (!sound || row.SoundResource.empty()) return;
+  if (row.SoundResource == "HitFx")
+    sound->PlayNASFX(row.SoundResource);
+  else
+    sound->PlaySFX(row.SoundResource);
+}
+
+void EffectManager::ShowFx(const std::string& id, CharacterAnchor* anchor) {
+  const FxChart* row = Row(id);
+  if (!row) return;
+  const Vector3 from = anchor ? anchor->transform()->position() : Vector3{};
+  FxController* fx = Spawn(*row, from, kUseParticles, true);
+  Transform* at = AnchorOf(anchor, *row);
+  if (!at)
+    fx->transform()->set_position(Offset(*row));
+  else
+    fx->transform()->set_position(at->position() + Offset(*row));
+  PlaySound(*row);
+}
+
+void EffectManager::ShowFx(const std::string& id, CharacterAnchor* anchor, float durationTime) {
+  const FxChart* row = Row(id);
+  if (!row) return;
+  FxController* fx = Spawn(*row, {}, durationTime, true);
+  Transform* at = AnchorOf(anchor, *row);
+  if (!at) {
+    fx->transform()->set_position(Offset(*row));
+  } else {
+    fx->transform()->set_position(at->position());
+    if (row->Binding) fx->transform()->SetParent(at, true);
+    fx->transform()->set_position(fx->transform()->position() + Offset(*row));
+  }
+  PlaySound(*row);
+}
+
+void EffectManager::ShowFx(const std::string& id, Transform* trf) {
+  const FxChart* row = Row(id);
+  if (!row) return;
+  FxController* fx = Spawn(*row, {}, kUseParticles, true);
+  Transform* t = fx->transform();
+  if (row->SpawnAnchor == "None" || !trf) {
+    t->set_position(Offset(*row));
+  } else {
+    t->set_position(trf->position());
+    if (row->Binding) t->SetParent(trf, true);
+    t->set_position(t->position() + Offset(*row));
+    const Vector3 s = t->localScale();
+    t->set_localScale({s.x, s.y, 1});
+  }
+  PlaySound(*row);
+}
+
+void EffectManager::ShowFx(const std::string& id, Vector3 pos) {
+  const FxChart* row = Row(id);
+  if (!row) return;
+  FxController* fx = Spawn(*row, pos, kUseParticles, true);
+  if (row->SpawnAnchor == "None")
+    fx->transform()->set_position(Offset(*row));
+  else
+    fx->transform()->set_position({pos.x + row->SpawnPosX, pos.y + row->SpawnPosY, pos.z});
+  PlaySound(*row);
+}
+
+void EffectManager::ShowFx(const std::string& id) {
+  const FxChart* row = Row(id);
+  if (!row) return;
+  FxController* fx = Spawn(*row, {}, kUseParticles, false);
+  fx->transform()->set_position(Offset(*row));
+  PlaySound(*row);
+}

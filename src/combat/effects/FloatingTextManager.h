@@ -4,13 +4,44 @@
 #include "battle/ports/CombatPorts.h"
 #include "data/tables/TableEnums.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "foundation/singleton/SceneSingleton.h"
 
+namespace engine {
+class Transform;
+}
+
 // The floating numbers over the battlefield: damage in three styles, heal and the dungeon's
-// coloured damage, at world points. This one shows none.
+// coloured damage, at world points, each made from its template under "Prefabs/FloatingTexts/".
+// Damage and heal numbers follow the player's damage-number switch.
 class FloatingTextManager : public SceneSingleton<FloatingTextManager>, public DamageNumbers {
  public:
+  static constexpr const char* Dmg = "Prefabs/FloatingTexts/DamagePrefab";
+  static constexpr const char* CritDmg = "Prefabs/FloatingTexts/CritDamagePrefab";
+  static constexpr const char* CritDmg2 = "Prefabs/FloatingTexts/CritDamage2Prefab";
+  static constexpr const char* Heal = "Prefabs/FloatingTexts/HealPrefab";
+  static constexpr const char* Buff = "Prefabs/FloatingTexts/BuffTextPrefab";
+  static constexpr const char* Gold = "Prefabs/FloatingTexts/GoldPrefab";
+  static constexpr const char* SoulStone = "Prefabs/FloatingTexts/SoulStonePrefab";
+  static constexpr const char* RedDmg = "Prefabs/FloatingTexts/RedDamagePrefab";
+  static constexpr const char* BlueDmg = "Prefabs/FloatingTexts/BlueDamagePrefab";
+  static constexpr const char* GreenDmg = "Prefabs/FloatingTexts/GreenDamagePrefab";
+
+  // The world-space canvas the numbers are placed on (set by the layout).
+  engine::Ref<engine::Transform> Root;
+
   void ShowDmg(engine::Vector3 pos, const std::string& text, bool isCrit, bool isCrit2) override;
   void ShowHeal(engine::Vector3 pos, const std::string& text) override;
   void ShowDungeonDmg(engine::Vector3 pos, const std::string& text, Attr attr) override;
+  void ShowSymbolBuff(engine::Vector3 pos, const std::string& text);
+  void ShowGold(engine::Vector3 pos, const std::string& text);
+  void ShowSoulStone(engine::Vector3 pos, const std::string& text);
+
+  // Numbers on the field now.
+  int LiveCount() const;
+
+ private:
+  // The player's damage-number switch; on when there is no player record to ask.
+  static bool NumbersOn();
+  void Spawn(const char* path, engine::Vector3 pos, const std::string& text);
 };

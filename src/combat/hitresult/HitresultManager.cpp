@@ -1,9 +1,266 @@
 #include "combat/hitresult/HitresultManager.h"
 
-engine::Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart>, HeroBase*, SkillType) {
-  co_return;
+#include <algorithm>
+
+#include "battle/BattleLayers.h"
+#include "battle/CharacterAnchor.h"
+#include "battle/EnemyBase.h"
+#include "battle/HeroBase.h"
+#include "battle/enemyskills/EnemyBuffController.h"
+#include "battle/ports/HeroAttack.h"
+#include "battle/skills/BuffController.h"
+#include "battle/skills/BuffData.h"
+#include "combat/ProjectileController.h"
+#include "data/records/PlayerRecords.h"
+#include "data/tables/CsvData.h"
+#include "data/tables/ProjectileChart.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/random/Random.h"
+#include "foundation/format/ExtensionMethods.h"
+#include "foundation/pool/ObjectPooler.h"
+
+using engine::Ref;
+using engine::Routine;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// A whole-number roll 0-99 against the row's chance: Prob 0 still passes on a roll of 0.
+bool Passes(const HitresultChart& row) { return static_cast<float>(engine::Random::Range(0, 100)) <= row.Prob; }
+
+const std::vector<HitresultChart>* RowsOf(const std::string& id) {
+  if (id.empty() || !CsvData::Ins()) return nullptr;
+  return CsvData::Ins()->HitresultChart.Find(id);
 }
 
-void HitresultManager::RunResultGroup(const std::vector<ResultGroupChart>&, engine::Vector2, HeroBase*) {}
+// The table's own row for the i-th of rows (callers may hold copies; buffs keep table rows).
+const HitresultChart* TableRow(const std::vector<HitresultChart>& rows, size_t i) {
+  const auto* list = RowsOf(rows[i].Id);
+  return list && i < list->size() ? &(*list)[i] : nullptr;
+}
 
-void HitresultManager::SendHitresult(const std::vector<HitresultChart>&, EnemyBase*, HeroBase*) {}
+void ShowFx(const std::string& id, engine::Transform* at) {
+  if (id.empty()) return;
+  if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(id, at);
+}
+
+void ShowDmg(Vector3 at, double damage, bool isCrit, bool isCrit2) {
+  if (DamageNumbers* numbers = DamageNumbers::Current())
+    numbers->ShowDmg({at.x, at.y, 0}, ExtensionMethods::ToCurrencyString(damage), isCrit, isCrit2);
+}
+
+}  // namespace
+
+std::vector<Ref<EnemyBase>> HitresultManager::InCircle(Vector2 centre, float radius) {
+  std::vector<Ref<EnemyBase>> found;
+  for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(centre, radius))
+    if (c->CompareTag(BattleTags::Enemy))
+      if (EnemyBase* e = c->GetComponent<EnemyBase>()) found.emplace_back(e);
+  return found;
+}
+
+Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart> datas, HeroBase* caster, SkillType type) {
+  const Ref<HeroBase> me(caster);
+  for (const ResultGroupChart& data : datas) {
+    switch (data.TargetType) {
+      case TargetType::Hero:
+        if (HeroBase* hero = me.Get())
+          for (HeroBase* target : SearchHeroTargets(data, hero)) SendHitresult(data, hero, target);
+        break;
+      case TargetType::Me:
+        if (HeroBase* hero = me.Get()) SendHitresult(data, hero, hero);
+        break;
+      case TargetType::Enemy: {
+        co_await engine::WaitForSeconds{data.DelayTime};
+        HeroBase* hero = me.Get();
+        if (!hero) co_return;
+        if (!data.DelayBeginFx.empty())
+          if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(data.DelayBeginFx);
+        const std::vector<Ref<EnemyBase>> targets = SearchEnemyTargets(data, hero);
+        if (data.RangeType == RangeType::Circle && data.AddDelayTarget) {
+          const float radius = data.RnageSize.empty() ? 0.0f : data.RnageSize[0];
+          for (const auto& chosen : targets) {
+            EnemyBase* centre = chosen.Get();
+            if (!centre) continue;
+            for (const auto& enemy : InCircle(centre->transform()->position(), radius))
+              if (me.Get() && enemy.Get()) SendResultGroup(data, hero, type, enemy.Get());
+          }
+        } else if (targets.empty()) {
+          SendResultGroup(data, hero, type, nullptr);
+        } else {
+          for (const auto& enemy : targets)
+            if (me.Get() && enemy.Get()) SendResultGroup(data, hero, type, enemy.Get());
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart> datas, Vector2 pos, HeroBase* caster) {
+  const Ref<HeroBase> me(caster);
+  for (const ResultGroupChart& data : datas) {
+    if (data.TargetType != TargetType::Enemy) continue;
+    co_await engine::WaitForSeconds{data.DelayTime};
+    if (!data.DelayBeginFx.empty())
+      if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(data.DelayBeginFx, Vector3{pos.x, pos.y, 0});
+    for (const auto& enemy : SearchEnemyTargets(data, pos))
+      if (enemy.Get()) SendResultGroup(data, me.Get(), SkillType::None, enemy.Get());
+  }
+}
+
+void HitresultManager::RunResultGroup(const std::vector<ResultGroupChart>& datas, Vector2 pos, HeroBase* caster) {
+  StartCoroutine(ResultGroupSequence(datas, pos, caster));
+}
+
+void HitresultManager::SendResultGroup(const ResultGroupChart& data, HeroBase* caster, SkillType type,
+                                       EnemyBase* target) {
+  static const std::vector<HitresultChart> kNone;
+  const std::vector<HitresultChart>* found = RowsOf(data.Hitresult);
+  const std::vector<HitresultChart>& rows = found ? *found : kNone;
+  if (found && data.Projectile.empty() && target) {
+    SendHitresult(rows, target, caster);
+    return;
+  }
+  if (data.Projectile.empty()) return;
+  // The projectiles start at the caster's anchor; a caster gone from the field fires none.
+  engine::Transform* anchor = caster ? caster->ProjectileAnchor.Get() : nullptr;
+  const auto* shots = CsvData::Ins()->ProjectileChart.Find(data.Projectile);
+  if (!anchor || !shots) return;
+  Vector2 dir{0, 1};
+  if (type == SkillType::ActiveEnemyTarget && target)
+    dir = (Vector2(target->transform()->position()) - Vector2(anchor->position())).normalized();
+  for (const ProjectileChart& shot : *shots) {
+    const Vector3 from = anchor->position();
+    auto* projectile = ObjectPooler::SpawnFromPool<ProjectileController>(shot.Model, {from.x + shot.PosX, from.y, 0});
+    projectile->Setup(shot, rows, caster, dir, target);
+  }
+}
+
+void HitresultManager::SendHitresult(const std::vector<HitresultChart>& datas, EnemyBase* target, HeroBase* caster) {
+  const Ref<EnemyBase> enemy(target);
+  for (size_t i = 0; i < datas.size(); ++i) {
+    const HitresultChart& row = datas[i];
+    if (!enemy.Get()) return;
+    if (!Passes(row)) continue;
+    ShowFx(row.HitFx, target->transform());
+    switch (row.Type) {
+      case HitType::Dmg: {
+        // Without its caster a row has no attack to take.
+        if (row.FactorOwner != FactorOwner::Caster || !caster) break;
+        double base = row.Value + caster->Stat.Atk * row.ValuePercent / 100;
+        const float r2 = engine::Random::Range(0.0f, 100.0f);
+        const float r1 = engine::Random::Range(0.0f, 100.0f);
+        const bool crit1 = r1 < caster->Stat.CritChance;
+        if (crit1) base = base + base * caster->Stat.CritDmg / 100;
+        const bool crit2 = r2 < caster->Stat.CritChance2;
+        if (crit2) base = base + base * caster->Stat.CritDmg2 / 100;
+        const Vector3 at = target->transform()->position();
+        const double damage = target->TakeDmg(base, caster->Stat.Attr, crit1, row.StiffTime);
+        ShowDmg(at, damage, crit1, crit2);
+        break;
+      }
+      case HitType::Debuff:
+        if (EnemyBuffController* buffs = target->BuffCon.Get()) {
+          EnemyBuff buff;
+          buff.Hitresult = TableRow(datas, i);
+          buff.DurationTime = row.DurationTime;
+          buff.DurationFx = row.DurationFx;
+          if (buff.Hitresult) buffs->TakeBuff(buff);
+        }
+        break;
+      case HitType::Push: target->Push(row.Value, row.DurationTime); break;
+      case HitType::Stun: target->Stun(row.DurationTime); break;
+      default: break;
+    }
+  }
+}
+
+void HitresultManager::SendHitresult(const ResultGroupChart& data, HeroBase*, HeroBase* target) {
+  const std::vector<HitresultChart>* rows = RowsOf(data.Hitresult);
+  if (!rows || !target) return;
+  for (const HitresultChart& row : *rows) {
+    if (!Passes(row)) {
+      engine::Debug::Log("미스");
+      continue;
+    }
+    if (!row.HitFx.empty())
+      if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(row.HitFx, target->Anchor.Get());
+    switch (row.Type) {
+      case HitType::Buff:
+      case HitType::Debuff:
+        if (BuffController* buffs = target->BuffCon.Get()) {
+          BuffData buff;
+          buff.SetData(row);
+          buffs->TakeBuff(buff);
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+std::vector<HeroBase*> HitresultManager::SearchHeroTargets(const ResultGroupChart& data, HeroBase* caster) {
+  std::vector<HeroBase*> found;
+  const int slot = caster && caster->Data ? caster->Data->SlotNo : -100;
+  for (const auto& ref : HeroBase::Heroes) {
+    HeroBase* hero = ref.Get();
+    if (!hero) continue;
+    const int s = hero->Data ? hero->Data->SlotNo : -100;
+    const bool side = s == slot - 1 || s == slot + 1;
+    switch (data.TargetDetail) {
+      case TargetDetail::All: found.push_back(hero); break;
+      case TargetDetail::Side:
+        if (side) found.push_back(hero);
+        break;
+      case TargetDetail::SideAndMe:
+        if (side || hero == caster) found.push_back(hero);
+        break;
+      default: break;
+    }
+  }
+  return found;
+}
+
+std::vector<Ref<EnemyBase>> HitresultManager::SearchEnemyTargets(const ResultGroupChart& data, HeroBase* caster) {
+  std::vector<Ref<EnemyBase>> found;
+  HeroTargeting* range = caster ? caster->Range.Get() : nullptr;
+  if (!range) return found;
+  const auto& targets = range->Targets;
+  switch (data.TargetDetail) {
+    case TargetDetail::All: found = targets; break;
+    case TargetDetail::Closest: {
+      const size_t n = std::min(targets.size(), static_cast<size_t>(std::max(0, data.TargetCount)));
+      found.assign(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(n));
+      break;
+    }
+    default: break;
+  }
+  return found;
+}
+
+std::vector<Ref<EnemyBase>> HitresultManager::SearchEnemyTargets(const ResultGroupChart& data, Vector2 pos) {
+  std::vector<Ref<EnemyBase>> found;
+  if (data.RangeType != RangeType::Circle || data.RnageSize.empty()) return found;
+  found = InCircle(pos, data.RnageSize[0]);
+  switch (data.TargetDetail) {
+    case TargetDetail::All: return found;
+    case TargetDetail::Closest: {
+      auto distance = [pos](const Ref<EnemyBase>& e) {
+        return Vector2::Distance(pos, Vector2(e.Get()->transform()->position()));
+      };
+      std::stable_sort(found.begin(), found.end(),
+                       [&](const Ref<EnemyBase>& a, const Ref<EnemyBase>& b) { return distance(a) < distance(b); });
+      if (found.size() > static_cast<size_t>(std::max(0, data.TargetCount)))
+        found.resize(static_cast<size_t>(std::max(0, data.TargetCount)));
+      return found;
+    }
+    default: return {};
+  }
+}

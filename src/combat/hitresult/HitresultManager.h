@@ -5,6 +5,7 @@
 #include "data/tables/HitresultChart.h"
 #include "data/tables/ResultGroupChart.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "foundation/singleton/SceneSingleton.h"
 
@@ -12,13 +13,32 @@ class EnemyBase;
 class HeroBase;
 
 // Result groups and hit results of the main scene: the groups a skill or a spent projectile
-// fires and the hit-result rows they deliver. This one runs no group and delivers no row.
+// fires and the hit-result rows they deliver (damage with two critical tiers, debuffs, pushes,
+// stuns, ally buffs). It holds no state: a skill's sequence runs on the hero's skill controller,
+// an impact sequence on this manager.
 class HitresultManager : public SceneSingleton<HitresultManager>, public SkillResults {
  public:
   // The skill sequence of the groups, started by the hero's skill controller.
   engine::Routine ResultGroupSequence(std::vector<ResultGroupChart> datas, HeroBase* caster, SkillType type) override;
+  // The impact sequence of the groups at a point: only enemy groups act.
+  engine::Routine ResultGroupSequence(std::vector<ResultGroupChart> datas, engine::Vector2 pos, HeroBase* caster);
   // Starts, on this manager, the impact sequence of the groups at a point.
   void RunResultGroup(const std::vector<ResultGroupChart>& datas, engine::Vector2 pos, HeroBase* caster);
+
+  // One enemy group for one target (or none): a direct hit, or its projectiles.
+  void SendResultGroup(const ResultGroupChart& data, HeroBase* caster, SkillType type, EnemyBase* target);
   // A hero's hit-result rows on an enemy.
   void SendHitresult(const std::vector<HitresultChart>& datas, EnemyBase* target, HeroBase* caster);
+  // An ally group's rows on one hero.
+  void SendHitresult(const ResultGroupChart& data, HeroBase* caster, HeroBase* target);
+
+  static std::vector<HeroBase*> SearchHeroTargets(const ResultGroupChart& data, HeroBase* caster);
+  // From the caster's range, nearest first.
+  static std::vector<engine::Ref<EnemyBase>> SearchEnemyTargets(const ResultGroupChart& data, HeroBase* caster);
+  // In the group's circle around the point.
+  static std::vector<engine::Ref<EnemyBase>> SearchEnemyTargets(const ResultGroupChart& data, engine::Vector2 pos);
+
+ private:
+  // The enemies overlapping a circle, in the physics query's order.
+  static std::vector<engine::Ref<EnemyBase>> InCircle(engine::Vector2 centre, float radius);
 };

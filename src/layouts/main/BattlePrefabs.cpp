@@ -22,6 +22,8 @@
 #include "combat/AttackController.h"
 #include "combat/AttackRange.h"
 #include "combat/ProjectileController.h"
+#include "combat/effects/FloatingNumber.h"
+#include "combat/effects/FloatingTextManager.h"
 #include "combat/effects/FxController.h"
 #include "data/csv/EnumName.h"
 #include "data/tables/CsvData.h"
@@ -30,6 +32,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
@@ -174,6 +177,51 @@ GameObject* BuildProjectile(Transform* parent, const std::string& tag) {
   return root;
 }
 
+// The dots of an effect take the colour its resource name suggests.
+engine::Color FxColour(const std::string& tag) {
+  auto has = [&](const char* word) { return tag.find(word) != std::string::npos; };
+  if (has("Red") || has("Fire") || has("Flame") || has("Boom") || has("Explosion")) return {1, 0.45f, 0.2f, 1};
+  if (has("Green") || has("Leaf") || has("Heal") || has("Wind")) return {0.45f, 1, 0.4f, 1};
+  if (has("Blue") || has("Ice") || has("Frost") || has("Blizzard") || has("Slow")) return {0.45f, 0.75f, 1, 1};
+  if (has("Thunder") || has("Lightning") || has("Spark") || has("Buff") || has("Gold")) return {1, 0.9f, 0.35f, 1};
+  return {0.95f, 0.95f, 0.95f, 1};
+}
+
+// An effect: its picture from "Sprites/Fx" and a burst of dots that sets its running time.
+GameObject* BuildEffect(Transform* parent, const std::string& tag) {
+  auto* root = GameObject::Create(tag, parent);
+  auto* picture = GameObject::Create("Model", root->transform());
+  auto* renderer = picture->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = engine::SpriteAtlas::Get("Sprites/Fx")->GetSprite(tag);
+  renderer->sortingOrder = 30;
+  picture->transform()->set_localScale({kSpriteToUnit, kSpriteToUnit, 1});
+  auto* dots = root->AddComponent<engine::ParticleSystem>();
+  dots->duration = 0.5f;
+  dots->startLifetime = 0.4f;
+  dots->startSpeed = 2.5f;
+  dots->startSize = 0.16f;
+  dots->burstCount = 10;
+  dots->maxParticles = 24;
+  dots->startColor = FxColour(tag);
+  dots->sortingOrder = 31;
+  root->AddComponent<FxController>();
+  return root;
+}
+
+// A floating-number template: a label on the numbers' canvas that rises and fades.
+GameObject* BuildFloatingText(Transform* parent, const std::string& path, int fontSize, engine::Color colour,
+                              float lifetime) {
+  auto* root = UiNode(path.substr(path.rfind('/') + 1), parent, {0.5f, 0.5f}, {0, 0}, {400, 90});
+  root->transform()->set_localScale({0.006f, 0.006f, 1});
+  engine::Text* label = AddText(root, "", fontSize, colour);
+  label->raycastTarget = false;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  auto* number = root->AddComponent<FloatingNumber>();
+  number->Label = label;
+  number->Lifetime = lifetime;
+  return root;
+}
+
 // A pooled object with the one component that returns it to its pool when it is switched off.
 template <typename T>
 GameObject* BuildPooled(Transform* parent, const char* name) {
@@ -258,6 +306,8 @@ std::string BattlePrefabs::EnemyPath(Shape shape) { return "Prefabs/Battle/" + E
 
 std::string BattlePrefabs::ProjectilePath(const std::string& tag) { return "Prefabs/Battle/Projectiles/" + tag; }
 
+std::string BattlePrefabs::EffectPath(const std::string& tag) { return "Prefabs/Battle/Effects/" + tag; }
+
 void BattlePrefabs::Register() {
   RegisterOnce(kDeployHeroIcon, BuildDeployHeroIcon);
   for (const auto& entry : EnumInfo<Shape>::Entries) {
@@ -265,6 +315,27 @@ void BattlePrefabs::Register() {
     RegisterOnce(EnemyPath(shape), [shape](Transform* parent) { return BuildEnemy(parent, shape); });
   }
   RegisterOnce(kEffect, [](Transform* parent) { return BuildPooled<FxController>(parent, "Effect"); });
+  struct NumberLook {
+    const char* path;
+    int size;
+    engine::Color colour;
+    float lifetime;
+  };
+  const NumberLook looks[] = {
+      {FloatingTextManager::Dmg, 44, {1, 1, 1, 1}, 0.7f},
+      {FloatingTextManager::CritDmg, 56, {1, 0.85f, 0.2f, 1}, 0.8f},
+      {FloatingTextManager::CritDmg2, 68, {1, 0.35f, 0.25f, 1}, 0.9f},
+      {FloatingTextManager::Heal, 48, {0.4f, 1, 0.45f, 1}, 0.8f},
+      {FloatingTextManager::Buff, 44, {0.6f, 0.85f, 1, 1}, 0.8f},
+      {FloatingTextManager::Gold, 44, {1, 0.85f, 0.3f, 1}, 0.8f},
+      {FloatingTextManager::SoulStone, 44, {0.75f, 0.55f, 1, 1}, 0.8f},
+      {FloatingTextManager::RedDmg, 50, {1, 0.4f, 0.35f, 1}, 0.8f},
+      {FloatingTextManager::BlueDmg, 50, {0.4f, 0.65f, 1, 1}, 0.8f},
+      {FloatingTextManager::GreenDmg, 50, {0.45f, 1, 0.45f, 1}, 0.8f},
+  };
+  for (const NumberLook& look : looks)
+    RegisterOnce(look.path,
+                 [look](Transform* parent) { return BuildFloatingText(parent, look.path, look.size, look.colour, look.lifetime); });
   RegisterOnce(kMinion, [](Transform* parent) { return BuildPooled<MinionBase>(parent, "MinionObj"); });
   RegisterOnce(kSupplies, BuildSupplies);
   RegisterOnce(kJoystick, BuildJoystick);
@@ -275,6 +346,11 @@ void BattlePrefabs::Register() {
 void BattlePrefabs::RegisterTablePrefabs() {
   for (const std::string& tag : ProjectileTags())
     RegisterOnce(ProjectilePath(tag), [tag](Transform* parent) { return BuildProjectile(parent, tag); });
+  for (const auto& [id, row] : CsvData::Ins()->FxChart) {
+    if (row.FxResource.empty()) continue;
+    const std::string tag = row.FxResource;
+    RegisterOnce(EffectPath(tag), [tag](Transform* parent) { return BuildEffect(parent, tag); });
+  }
   for (const auto& [key, row] : CsvData::Ins()->StageChart) {
     if (row.Bg.empty()) continue;
     const std::string name = row.Bg;

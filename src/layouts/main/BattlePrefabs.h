@@ -17,15 +17,18 @@ struct BattlePrefabs {
   static constexpr const char* kSoulStone = "Prefabs/Battle/SoulStone";
   // The scene's world-space canvas that holds every enemy's hit-point label.
   static constexpr const char* kEnemyHpCanvas = "EnemyHpCanvas";
+  // The scene's world-space canvas that holds the floating numbers.
+  static constexpr const char* kFloatingTextCanvas = "FloatingTextCanvas";
   // Canvas units from the slot's bottom edge to the hero icon's centre.
   static constexpr float kHeroCentreInSlot = 200;
 
   static std::string EnemyPath(Shape shape);
   static std::string ProjectilePath(const std::string& tag);
+  static std::string EffectPath(const std::string& tag);
 
   // The prefabs that need no table.
   static void Register();
-  // The prefabs named by the loaded tables (projectile models, backgrounds); once per name.
+  // The prefabs named by the loaded tables (projectile models, effects, backgrounds); once per name.
   static void RegisterTablePrefabs();
   // Pool tags of the heroes' basic attacks, then of every projectile model, in table order.
   static std::vector<std::string> BasicProjectileTags();

@@ -85,7 +85,7 @@ std::vector<ObjectPooler::Pool> MainPools() {
   for (const auto& tag : BattlePrefabs::ProjectileTags())
     AddPool(pools, tag, BattlePrefabs::ProjectilePath(tag), kSkillProjectilePoolSize);
   for (const auto& [id, row] : CsvData::Ins()->FxChart)
-    if (!row.FxResource.empty()) AddPool(pools, row.FxResource, BattlePrefabs::kEffect, 0);
+    if (!row.FxResource.empty()) AddPool(pools, row.FxResource, BattlePrefabs::EffectPath(row.FxResource), 0);
   AddPool(pools, "MinionObj", BattlePrefabs::kMinion, 0);
   AddPool(pools, "Supplies", BattlePrefabs::kSupplies, 0);
   AddPool(pools, "Gold", BattlePrefabs::kGold, 0);
@@ -250,6 +250,12 @@ DropManager* BuildManagers() {
   auto* results = AddManager<HitresultManager>("HitresultManager");
   SkillResults::Install(*results, results);
   auto* numbers = AddManager<FloatingTextManager>("FloatingTextManager");
+  auto* numbersCanvas = GameObject::CreateUI(BattlePrefabs::kFloatingTextCanvas);
+  auto* numbersCanvasComponent = numbersCanvas->AddComponent<engine::Canvas>();
+  numbersCanvasComponent->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  numbersCanvasComponent->sortingOrder = 32;
+  numbersCanvas->rectTransform()->set_sizeDelta({0, 0});
+  numbers->Root = numbersCanvas->transform();
   DamageNumbers::Install(*numbers, numbers);
   if (EffectManager* fx = EffectManager::Ins()) EffectDisplay::Install(*fx, fx);
   AddManager<PlayerBuffManager>("PlayerBuffManager");
