@@ -1,6 +1,7 @@
 #include "combat/effects/EffectManager.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "battle/CharacterAnchor.h"
 #include "combat/effects/FxController.h"
@@ -46,7 +47,14 @@ float EffectManager::GetParticleDurationTime(engine::GameObject* fx) {
 }
 
 FxController* EffectManager::Spawn(const FxChart& row, Vector3 at, float durationTime, bool tilt) {
-  auto* fx = ObjectPooler::SpawnFromPool<FxController>(row.FxResource, at);
+  FxController* fx = nullptr;
+  try {
+    fx = ObjectPooler::SpawnFromPool<FxController>(row.FxResource, at);
+  } catch (const std::exception& e) {
+    // The pool reports what it lacks; the caller goes on without the effect.
+    engine::Debug::LogError(std::string("Effect ") + row.Id + ": " + e.what());
+    return nullptr;
+  }
   fx->Setup(durationTime < 0 ? GetParticleDurationTime(fx->gameObject()) : durationTime);
   Transform* trf = fx->transform();
   if (tilt) trf->set_localEulerAngles({row.SpawnAngle, 0, trf->localEulerAngles().z});
@@ -68,6 +76,7 @@ void EffectManager::ShowFx(const std::string& id, CharacterAnchor* anchor) {
   if (!row) return;
   const Vector3 from = anchor ? anchor->transform()->position() : Vector3{};
   FxController* fx = Spawn(*row, from, kUseParticles, true);
+  if (!fx) return;
   Transform* at = AnchorOf(anchor, *row);
   if (!at)
     fx->transform()->set_position(Offset(*row));
@@ -80,6 +89,7 @@ void EffectManager::ShowFx(const std::string& id, CharacterAnchor* anchor, float
   const FxChart* row = Row(id);
   if (!row) return;
   FxController* fx = Spawn(*row, {}, durationTime, true);
+  if (!fx) return;
   Transform* at = AnchorOf(anchor, *row);
   if (!at) {
     fx->transform()->set_position(Offset(*row));
@@ -95,6 +105,7 @@ void EffectManager::ShowFx(const std::string& id, Transform* trf) {
   const FxChart* row = Row(id);
   if (!row) return;
   FxController* fx = Spawn(*row, {}, kUseParticles, true);
+  if (!fx) return;
   Transform* t = fx->transform();
   if (row->SpawnAnchor == "None" || !trf) {
     t->set_position(Offset(*row));
@@ -112,6 +123,7 @@ void EffectManager::ShowFx(const std::string& id, Vector3 pos) {
   const FxChart* row = Row(id);
   if (!row) return;
   FxController* fx = Spawn(*row, pos, kUseParticles, true);
+  if (!fx) return;
   if (row->SpawnAnchor == "None")
     fx->transform()->set_position(Offset(*row));
   else
@@ -123,6 +135,7 @@ void EffectManager::ShowFx(const std::string& id) {
   const FxChart* row = Row(id);
   if (!row) return;
   FxController* fx = Spawn(*row, {}, kUseParticles, false);
+  if (!fx) return;
   fx->transform()->set_position(Offset(*row));
   PlaySound(*row);
 }

@@ -7,6 +7,7 @@
 #include "battle/ports/CombatPorts.h"
 #include "data/tables/SkillChart.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "screens/dialog/DialogCautionBar.h"
 #include "support/RiggedRandom.h"
@@ -57,9 +58,15 @@ class SkillTest : public BattleTest {
     r.Anim = "";
     return r;
   }
+  // Runs frames until s seconds of game time have passed (the game runs faster than real time).
+  void RunGame(double s) {
+    const double end = engine::Time::time + s;
+    eng.RunUntil([&] { return engine::Time::time >= end; }, s * 4 + 1);
+  }
   EnemyBase* Sturdy(engine::Vector2 at) {
     EnemyBase* e = PlaceEnemy("e_weak", at);
     e->Stat.MaxHp = e->Stat.CurHp = 1e9;
+    e->Rb->set_position(at);
     return e;
   }
   HeroBase* hero = nullptr;
@@ -95,7 +102,7 @@ TEST_F(SkillTest, ATapUsesOnlyAFullSkillThatHasWhatItNeeds) {
   eng.Step();
   EXPECT_TRUE(skills->UseSkill());
   EXPECT_FALSE(skills->UseSkill());
-  eng.RunFor(1.5);
+  RunGame(1.5);
   EXPECT_EQ(groups.at.size(), 1u);
 }
 
@@ -131,7 +138,7 @@ TEST_F(SkillTest, AfterAUseTheCoolTimeWaitsItsDelayThenFills) {
   EXPECT_FLOAT_EQ(skills->Skill.CoolTime, -2);
   skills->Skill.CoolTimeDesc(1);
   EXPECT_LT(skills->Skill.CoolTime, -1.9f);
-  eng.RunFor(1.5);
+  RunGame(1.5);
   EXPECT_LE(hero->Ui->SkillCoolTimeFrame->fillAmount, 0);
   ASSERT_TRUE(eng.RunUntil([&] { return skills->Skill.CoolTime >= 10; }, 20));
   EXPECT_NEAR(engine::Time::time - t0, 12, 0.05);
@@ -146,17 +153,17 @@ TEST_F(SkillTest, AfterAUseTheCoolTimeWaitsItsDelayThenFills) {
 TEST_F(SkillTest, TheAutomaticSkillUsesAReadySkillWhenEnoughEnemiesAreNear) {
   Stage().PlayerStat.UseAutoSkill = true;
   UseRow(Row(SkillType::Active, {3}, 6));
-  eng.RunFor(1.1);
+  RunGame(1.1);
   EXPECT_EQ(groups.at.size(), 1u);
 
   groups.at.clear();
   UseRow(Row(SkillType::ActiveEnemyTarget, {3}, 6));
   const engine::Vector2 h = hero->transform()->position();
   for (int i = 0; i < 5; ++i) Sturdy({h.x + 0.5f * static_cast<float>(i), h.y + 8});
-  eng.RunFor(2.5);
+  RunGame(2.5);
   EXPECT_TRUE(groups.at.empty());
   Sturdy({h.x, h.y + 9});
-  eng.RunFor(1.1);
+  RunGame(1.1);
   EXPECT_EQ(groups.at.size(), 1u);
 }
 
@@ -181,11 +188,11 @@ TEST_F(SkillTest, HeroBuffsStackAndEndOnTheirOwnTimers) {
     buffs->TakeBuff(b);
   }
   EXPECT_NEAR(hero->Stat.Atk, sheet * 1.3, sheet * 1e-6);
-  eng.RunFor(1.1);
+  RunGame(1.1);
   EXPECT_NEAR(hero->Stat.Atk, sheet * 1.1, sheet * 1e-6);
-  eng.RunFor(1);
+  RunGame(1);
   EXPECT_NEAR(hero->Stat.Atk, sheet * 0.9, sheet * 1e-6);
-  eng.RunFor(1);
+  RunGame(1);
   EXPECT_NEAR(hero->Stat.Atk, sheet, sheet * 1e-6);
   EXPECT_TRUE(buffs->Buffs.empty());
 
@@ -193,6 +200,6 @@ TEST_F(SkillTest, HeroBuffsStackAndEndOnTheirOwnTimers) {
   b.SetData(forever);
   EXPECT_FLOAT_EQ(b.DurationTime, 99999);
   buffs->TakeBuff(b);
-  eng.RunFor(5);
+  RunGame(5);
   EXPECT_NEAR(hero->Stat.Atk, sheet * 1.5, sheet * 1e-6);
 }

@@ -16,6 +16,11 @@ class EffectTest : public BattleTest {
     fx = EffectManager::Ins();
     ASSERT_NE(fx, nullptr);
   }
+  // Runs frames until s seconds of game time have passed (the game runs faster than real time).
+  void RunGame(double s) {
+    const double end = engine::Time::time + s;
+    eng.RunUntil([&] { return engine::Time::time >= end; }, s * 4 + 1);
+  }
   static std::vector<engine::GameObject*> Shown(const std::string& tag) {
     std::vector<engine::GameObject*> out;
     for (auto* go : ObjectPooler::GetAllPools(tag))
@@ -66,7 +71,7 @@ TEST_F(EffectTest, EachOverloadPlacesTheEffectAsItsRowSays) {
     const engine::Vector3 p = shown[0]->transform()->position();
     EXPECT_NEAR(p.x, c.at.x, 1e-4);
     EXPECT_NEAR(p.y, c.at.y, 1e-4);
-    eng.RunFor(1);
+    RunGame(1);
     EXPECT_TRUE(Shown(c.tag).empty());
   }
 }
@@ -81,7 +86,7 @@ TEST_F(EffectTest, SizeScalesThePooledSizeWithoutCompounding) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FLOAT_EQ(shown[0]->transform()->localScale().x, 0.5f);
     EXPECT_FLOAT_EQ(shown[0]->transform()->localScale().y, 0.5f);
-    eng.RunFor(1);
+    RunGame(1);
     ASSERT_TRUE(Shown("FxTouch").empty());
     EXPECT_FLOAT_EQ(shown[0]->transform()->localScale().x, 1.0f);
   }
@@ -95,16 +100,16 @@ TEST_F(EffectTest, AnEffectEndsAfterItsTimeAndReturnsToThePool) {
   auto* shown = Shown("FxHitRed").at(0);
   const float running = EffectManager::GetParticleDurationTime(shown);
   EXPECT_GT(running, 0);
-  eng.RunFor(running * 0.8);
+  RunGame(running * 0.8);
   EXPECT_TRUE(shown->activeSelf());
-  eng.RunFor(running * 0.4);
+  RunGame(running * 0.4);
   EXPECT_FALSE(shown->activeSelf());
 
   HeroBase* hero = HeroBase::Heroes[0].Get();
   fx->ShowFx("TouchMuzzle", hero->Anchor.Get(), 2.5f);
-  eng.RunFor(2.4);
+  RunGame(2.4);
   EXPECT_EQ(Shown("FxTouch").size(), 1u);
-  eng.RunFor(0.2);
+  RunGame(0.2);
   EXPECT_TRUE(Shown("FxTouch").empty());
 }
 
@@ -120,7 +125,7 @@ TEST_F(EffectTest, DamageNumbersUseTheirTierTemplateAndFollowThePlayersSwitch) {
   eng.Step();
   EXPECT_EQ(Numbers(), (std::vector<std::string>{"DamagePrefab", "CritDamagePrefab", "CritDamage2Prefab",
                                                  "CritDamage2Prefab", "HealPrefab"}));
-  eng.RunFor(2);
+  RunGame(2);
   EXPECT_TRUE(Numbers().empty());
 
   Stage().PlayerData.OnDmgText = false;

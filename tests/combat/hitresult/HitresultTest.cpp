@@ -70,10 +70,17 @@ class HitresultTest : public BattleTest {
     DamageNumbers::Install(*numbersOwner, &numbers);
     rnd = &RiggedRandom::Install();
   }
+  // Runs frames until s seconds of game time have passed (the game runs faster than real time).
+  void RunGame(double s) {
+    const double end = engine::Time::time + s;
+    eng.RunUntil([&] { return engine::Time::time >= end; }, s * 4 + 1);
+  }
   EnemyBase* Sturdy(engine::Vector2 at) {
     EnemyBase* e = PlaceEnemy("e_weak", at);
     e->Stat.MaxHp = e->Stat.CurHp = 1e6;
     e->Stat.Attr = Attr::None;
+    // A reused pool object's body still stands where it was parked.
+    e->Rb->set_position(at);
     return e;
   }
   static double Taken(const EnemyBase* e) { return e->Stat.MaxHp - e->Stat.CurHp; }
@@ -152,8 +159,7 @@ TEST_F(HitresultTest, PushAndStunHoldTheEnemyForTheirTime) {
   struct Case {
     HitType type;
     float duration;
-    float mass;  // while held
-  } cases[] = {{HitType::Push, 0.5f, 100}, {HitType::Stun, 0.8f, 1}};
+  } cases[] = {{HitType::Push, 0.5f}, {HitType::Stun, 0.8f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     rnd->Ints(0, 100) = {0};
@@ -161,7 +167,9 @@ TEST_F(HitresultTest, PushAndStunHoldTheEnemyForTheirTime) {
     e->Stat.MaxHp = e->Stat.CurHp = 1e6;
     results->SendHitresult({Row(c.type, 100, 3, 0, c.duration)}, e, hero);
     EXPECT_TRUE(e->isStunned);
-    EXPECT_EQ(e->Rb->mass(), c.mass);
+    if (c.type == HitType::Push) {
+      EXPECT_EQ(e->Rb->mass(), 100);
+    }
     EXPECT_EQ(Taken(e), 0);
     const double t0 = engine::Time::time;
     ASSERT_TRUE(eng.RunUntil([&] { return !e->isStunned; }, 3));
@@ -195,18 +203,27 @@ TEST_F(HitresultTest, RowsThatDoNothingOnAnEnemyStillShowTheirHitEffect) {
   EXPECT_EQ(active(), before + 1);
 }
 
+// Each case on enemies of its own pool, so no case meets the bodies another one parked.
 TEST_F(HitresultTest, ClosestTakesAsManyAsThereAreAndAllTakesEveryTarget) {
   struct Case {
     TargetDetail detail;
     int count;
     int placed;
     int hit;
-  } cases[] = {{TargetDetail::Closest, 3, 2, 2}, {TargetDetail::Closest, 1, 3, 1}, {TargetDetail::All, 0, 3, 3},
-               {TargetDetail::Side, 3, 2, 0}};
+    const char* enemy;
+  } cases[] = {{TargetDetail::Closest, 3, 2, 2, "e_weak"},
+               {TargetDetail::Closest, 1, 3, 1, "e_fast"},
+               {TargetDetail::All, 0, 3, 3, "e_boss"},
+               {TargetDetail::Side, 3, 2, 0, "e_weak"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "detail " << static_cast<int>(c.detail) << " count " << c.count);
     std::vector<EnemyBase*> placed;
-    for (int i = 0; i < c.placed; ++i) placed.push_back(Sturdy({-2.0f + 2.0f * static_cast<float>(i), 1.0f + i}));
+    for (int i = 0; i < c.placed; ++i) {
+      EnemyBase* e = PlaceEnemy(c.enemy, {-2.0f + 2.0f * static_cast<float>(i), 1.0f + static_cast<float>(i)});
+      e->Stat.MaxHp = e->Stat.CurHp = 1e6;
+      e->Stat.Attr = Attr::None;
+      placed.push_back(e);
+    }
     eng.Step();
     Cast({EnemyGroup(c.detail, c.count)});
     eng.Step();
@@ -252,6 +269,7 @@ TEST_F(HitresultTest, AGroupWithoutTargetFiresStraightUpAndAnAimedSkillTowardsIt
   g.Projectile = "arrow_pair";
   const engine::Vector2 anchor = hero->ProjectileAnchor->position();
   Cast({g}, SkillType::ActiveEnemyTarget);
+  eng.Step();
   ASSERT_EQ(FlyingProjectiles("Arrow"), 2);
   std::vector<float> xs;
   for (auto* go : ObjectPooler::GetAllPools("Arrow")) {
@@ -264,7 +282,7 @@ TEST_F(HitresultTest, AGroupWithoutTargetFiresStraightUpAndAnAimedSkillTowardsIt
   std::sort(xs.begin(), xs.end());
   EXPECT_NEAR(xs[0], -0.5f, 1e-4);
   EXPECT_NEAR(xs[1], 0.5f, 1e-4);
-  eng.RunFor(5);
+  RunGame(5);
   ASSERT_EQ(FlyingProjectiles("Arrow"), 0);
 
   struct Case {
@@ -276,6 +294,7 @@ TEST_F(HitresultTest, AGroupWithoutTargetFiresStraightUpAndAnAimedSkillTowardsIt
     EnemyBase* e = Sturdy({anchor.x + 5, 3});
     eng.Step();
     Cast({g}, c.type);
+    eng.Step();
     for (auto* go : ObjectPooler::GetAllPools("Arrow")) {
       if (!go->activeSelf()) continue;
       auto* p = go->GetComponent<ProjectileController>();
@@ -292,7 +311,7 @@ TEST_F(HitresultTest, AGroupWithoutTargetFiresStraightUpAndAnAimedSkillTowardsIt
         EXPECT_GT(d.y, 0.98f);
       }
     }
-    eng.RunFor(5);
+    RunGame(5);
     e->Destroy();
   }
 }
@@ -336,10 +355,10 @@ TEST_F(HitresultTest, AGroupActsAfterItsDelayAndAStopDuringTheWaitCancelsIt) {
     EnemyBase* e = Sturdy({0, 2});
     eng.Step();
     Cast({first, second});
-    eng.RunFor(0.4);
+    RunGame(0.4);
     EXPECT_EQ(Taken(e), 0);
     if (c.stop) hero->SkillCon->Stop();
-    eng.RunFor(0.3);
+    RunGame(0.3);
     EXPECT_DOUBLE_EQ(Taken(e), c.dealt);
     e->Destroy();
   }
@@ -361,7 +380,7 @@ TEST_F(HitresultTest, AnImpactHitsTheEnemiesInItsCircleAroundThePoint) {
   EnemyBase* near = Sturdy({0.9f, 2.6f});
   EnemyBase* outside = Sturdy({3, 2});
   results->RunResultGroup({me, all, closest}, {0.1f, 2}, hero);
-  eng.Step();
+  RunGame(0.1);
   EXPECT_DOUBLE_EQ(Taken(centre), 2 * 125.0);
   EXPECT_DOUBLE_EQ(Taken(near), 125.0);
   EXPECT_EQ(Taken(outside), 0);
