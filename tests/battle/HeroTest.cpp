@@ -91,7 +91,9 @@ TEST_F(HeroTest, ARedeployedHeroResumesItsSkillsCoolTime) {
     HeroBase* again = HeroIn(3);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, hero);
-    EXPECT_EQ(again->SkillCon->Skill.CoolTime, c.stored);
+    // Resumed from the record, then filled at its start and by the one frame that ran since.
+    EXPECT_GE(again->SkillCon->Skill.CoolTime, c.stored);
+    EXPECT_LE(again->SkillCon->Skill.CoolTime, c.stored + 2 * engine::Time::deltaTime + 1e-5f);
     EXPECT_EQ(HeroBase::Heroes.size(), 5u);
   }
 }

@@ -62,6 +62,14 @@ FxController* EffectManager::Spawn(const FxChart& row, Vector3 at, float duratio
   return fx;
 }
 
+// The particles start where the effect was finally placed, not where the pool put it.
+static void Replay(FxController* fx) {
+  for (engine::ParticleSystem* ps : fx->GetComponentsInChildren<engine::ParticleSystem>()) {
+    ps->Clear(false);
+    ps->Play(false);
+  }
+}
+
 void EffectManager::PlaySound(const FxChart& row) {
   SoundManager* sound = SoundManager::Ins();
   if (!sound || row.SoundResource.empty()) return;
@@ -82,6 +90,7 @@ void EffectManager::ShowFx(const std::string& id, CharacterAnchor* anchor) {
     fx->transform()->set_position(Offset(*row));
   else
     fx->transform()->set_position(at->position() + Offset(*row));
+  Replay(fx);
   PlaySound(*row);
 }
 
@@ -98,6 +107,7 @@ void EffectManager::ShowFx(const std::string& id, CharacterAnchor* anchor, float
     if (row->Binding) fx->transform()->SetParent(at, true);
     fx->transform()->set_position(fx->transform()->position() + Offset(*row));
   }
+  Replay(fx);
   PlaySound(*row);
 }
 
@@ -116,6 +126,7 @@ void EffectManager::ShowFx(const std::string& id, Transform* trf) {
     const Vector3 s = t->localScale();
     t->set_localScale({s.x, s.y, 1});
   }
+  Replay(fx);
   PlaySound(*row);
 }
 
@@ -128,6 +139,7 @@ void EffectManager::ShowFx(const std::string& id, Vector3 pos) {
     fx->transform()->set_position(Offset(*row));
   else
     fx->transform()->set_position({pos.x + row->SpawnPosX, pos.y + row->SpawnPosY, pos.z});
+  Replay(fx);
   PlaySound(*row);
 }
 
@@ -137,5 +149,6 @@ void EffectManager::ShowFx(const std::string& id) {
   FxController* fx = Spawn(*row, {}, kUseParticles, false);
   if (!fx) return;
   fx->transform()->set_position(Offset(*row));
+  Replay(fx);
   PlaySound(*row);
 }
