@@ -57,13 +57,15 @@ void EnemyBase::Setup(const EnemyChart& row, int stageNo, bool boss) {
   if (col) col->set_enabled(true);
   if (!SpriteCon) SpriteCon = GetComponent<EnemySpriteController>();
   if (SpriteCon) SpriteCon->Setup(this, row);
-  if (!SkillCon) SkillCon = GetComponent<EnemySkillController>();
-  if (SkillCon) SkillCon->Setup(this, row);
   if (!BuffCon) BuffCon = GetComponent<EnemyBuffController>();
   if (BuffCon) {
+    // Buffs of a former life whose timers ended with the object are never removed: start empty.
+    BuffCon->StopAllCoroutines();
     BuffCon->me = this;
     BuffCon->Buffs.clear();
   }
+  if (!SkillCon) SkillCon = GetComponent<EnemySkillController>();
+  if (SkillCon) SkillCon->Setup(this, row);
   cHit = {};
   if (Rb) Rb->set_mass(row.Weight);
   Move();

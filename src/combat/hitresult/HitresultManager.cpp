@@ -167,13 +167,12 @@ void HitresultManager::SendHitresult(const std::vector<HitresultChart>& datas, E
         break;
       }
       case HitType::Debuff:
-        if (EnemyBuffController* buffs = target->BuffCon.Get()) {
-          EnemyBuff buff;
-          buff.Hitresult = TableRow(datas, i);
-          buff.DurationTime = row.DurationTime;
-          buff.DurationFx = row.DurationFx;
-          if (buff.Hitresult) buffs->TakeBuff(buff);
-        }
+        if (EnemyBuffController* buffs = target->BuffCon.Get())
+          if (const HitresultChart* tableRow = TableRow(datas, i)) {
+            EnemyBuff buff;
+            buff.SetHitresult(*tableRow);
+            buffs->TakeBuff(buff);
+          }
         break;
       case HitType::Push: target->Push(row.Value, row.DurationTime); break;
       case HitType::Stun: target->Stun(row.DurationTime); break;
