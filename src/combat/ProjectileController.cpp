@@ -5,6 +5,7 @@
 #include "battle/BattleLayers.h"
 #include "battle/EnemyBase.h"
 #include "battle/HeroBase.h"
+#include "battle/minions/MinionBase.h"
 #include "battle/ports/CombatPorts.h"
 #include "combat/hitresult/HitresultManager.h"
 #include "data/constants/ConstantData.h"
@@ -59,11 +60,12 @@ void ShowDmg(Vector3 at, const std::string& text, bool isCrit, bool isCrit2) {
   if (DamageNumbers* numbers = DamageNumbers::Current()) numbers->ShowDmg(at, text, isCrit, isCrit2);
 }
 
-// The result groups of an id at a point.
-void RunResultGroup(const std::string& id, Vector3 at, HeroBase* caster) {
+// The result groups of an id at a point, for a hero or a minion.
+template <typename Who>
+void RunResultGroup(const std::string& id, Vector3 at, Who* who) {
   HitresultManager* results = HitresultManager::Ins();
   const auto* rows = CsvData::Ins()->ResultGroupChart.Find(id);
-  if (results && rows) results->RunResultGroup(*rows, Vector2(at), caster);
+  if (results && rows) results->RunResultGroup(*rows, Vector2(at), who);
 }
 }  // namespace
 
@@ -74,7 +76,21 @@ void ProjectileController::Setup(const ProjectileChart& row, std::vector<Hitresu
   data.Setup(row);
   hitresults = std::move(rows);
   caster = hero;
+  minion = nullptr;
   casterAttr = hero ? hero->Stat.Attr : Attr::None;
+  if (auto* sound = SoundManager::Ins(); sound && !data.BeginSfx.empty()) sound->PlaySFX(data.BeginSfx);
+  Begin(direction, aimed);
+}
+
+void ProjectileController::Setup(const ProjectileChart& row, std::vector<HitresultChart> rows, MinionBase* owner,
+                                 Vector2 direction, EnemyBase* aimed) {
+  kind = Kind::Minion;
+  data = ProjectileData();
+  data.Setup(row);
+  hitresults = std::move(rows);
+  caster = nullptr;
+  minion = owner;
+  casterAttr = owner ? owner->Stat.Attr : Attr::None;
   if (auto* sound = SoundManager::Ins(); sound && !data.BeginSfx.empty()) sound->PlaySFX(data.BeginSfx);
   Begin(direction, aimed);
 }
@@ -85,6 +101,7 @@ void ProjectileController::Setup(const ProjectileChart& row, double attack, Vect
   data.Setup(row);
   hitresults.reset();
   caster = nullptr;
+  minion = nullptr;
   casterAttr = Attr::None;
   atk = attack;
   if (auto* sound = SoundManager::Ins()) sound->PlayNASFX("poly_shoot_magic");
@@ -98,6 +115,7 @@ void ProjectileController::Setup(HeroBase* hero, const AttackData& upgrades, flo
   data.Setup(hero->Stat, upgrades, angle);
   hitresults.reset();
   caster = hero;
+  minion = nullptr;
   casterAttr = hero->Stat.Attr;
   atk = hero->Stat.Atk * (1.0 + upgrades.AtkUp / 5.0);
   if (auto* sound = SoundManager::Ins(); sound && Coloured(casterAttr)) sound->PlayNASFX("poly_shoot_arrow");
@@ -200,7 +218,7 @@ void ProjectileController::LifetimeEnd() {
 }
 
 void ProjectileController::ShowDestroyEffect() {
-  if (kind == Kind::Touch) return;
+  if (kind == Kind::Touch || kind == Kind::Minion) return;
   const Vector3 at = transform()->position();
   if (!data.DestroyFx.empty()) ShowFx(data.DestroyFx, at);
   if (!data.DestroyResult.empty()) RunResultGroup(data.DestroyResult, at, caster.Get());
@@ -221,13 +239,21 @@ void ProjectileController::OnTriggerEnter2D(engine::Collider2D* other) {
     case Kind::Skill:
       if (HitresultManager* results = HitresultManager::Ins()) results->SendHitresult(*hitresults, enemy, caster.Get());
       break;
+    case Kind::Minion:
+      if (HitresultManager* results = HitresultManager::Ins()) results->SendHitresult(*hitresults, enemy, minion.Get());
+      break;
     case Kind::Touch: HitTouch(enemy, hitPos); break;
     case Kind::Basic: HitBasic(enemy, hitPos); break;
   }
   if (penCount <= 0) {
     const Vector3 at{hitPos.x, hitPos.y, 0};
     if (!data.HitDestroyFx.empty()) ShowFx(data.HitDestroyFx, at);
-    if (!data.HitDestroyResult.empty() && kind != Kind::Touch) RunResultGroup(data.HitDestroyResult, at, caster.Get());
+    if (!data.HitDestroyResult.empty()) {
+      if (kind == Kind::Minion)
+        RunResultGroup(data.HitDestroyResult, at, minion.Get());
+      else if (kind != Kind::Touch)
+        RunResultGroup(data.HitDestroyResult, at, caster.Get());
+    }
     DestroySequence();
   }
   --penCount;

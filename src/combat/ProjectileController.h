@@ -12,6 +12,7 @@
 class AttackData;
 class EnemyBase;
 class HeroBase;
+class MinionBase;
 class ProjectileChart;
 namespace engine {
 class Rigidbody2D;
@@ -19,19 +20,20 @@ class TrailRenderer;
 class Transform;
 }  // namespace engine
 
-// A pooled projectile: a hero's basic shot, a hero skill's projectile or the touch attack's.
+// A pooled projectile: a hero's basic shot, a hero skill's, a minion's or the touch attack's.
 // It flies straight or along a curve, hits the enemies its trigger meets (piercing with a
 // falling attack value), bounces off or stops at walls, and returns to the pool when spent or
 // at the end of its lifetime.
 class ProjectileController : public engine::Behaviour {
  public:
   ProjectileData data;
-  // The hit results applied on contact: present for skill projectiles only.
+  // The hit results applied on contact: present for skill and minion projectiles only.
   std::optional<std::vector<HitresultChart>> hitresults;
   engine::Ref<engine::Transform> ModelTrf;  // turned so that its up axis points along the flight
   std::vector<engine::Ref<engine::TrailRenderer>> Trail;
   engine::Ref<engine::Rigidbody2D> Rb;
   engine::Ref<HeroBase> caster;
+  engine::Ref<MinionBase> minion;
   int penCount = 0;
   int bounce = 0;
   engine::Vector2 dir;  // unit vector
@@ -44,6 +46,9 @@ class ProjectileController : public engine::Behaviour {
   // A hero skill's projectile: its hits are the result rows.
   void Setup(const ProjectileChart& row, std::vector<HitresultChart> rows, HeroBase* hero, engine::Vector2 direction,
              EnemyBase* aimed);
+  // A minion's projectile: its hits are the minion's rows.
+  void Setup(const ProjectileChart& row, std::vector<HitresultChart> rows, MinionBase* owner,
+             engine::Vector2 direction, EnemyBase* aimed);
   // The touch attack's projectile with its attack value.
   void Setup(const ProjectileChart& row, double attack, engine::Vector2 direction, EnemyBase* aimed);
   // A hero's basic shot shaped by the slot's attack upgrades, turned by angle degrees.
@@ -58,7 +63,7 @@ class ProjectileController : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  enum class Kind { Basic, Skill, Touch };
+  enum class Kind { Basic, Skill, Minion, Touch };
 
   void Begin(engine::Vector2 direction, EnemyBase* aimed);
   engine::Routine MoveSequence();

@@ -12,3 +12,12 @@ void ProjectileSpawner::LaunchTouchAttack(const ProjectileChart& row, engine::Ve
   projectile->transform()->set_position(pos);
   projectile->Setup(row, attack, direction, target);
 }
+
+void ProjectileSpawner::LaunchMinionAttack(const ProjectileChart& row, engine::Vector3 pos,
+                                           const std::vector<HitresultChart>& rows, MinionBase* minion,
+                                           engine::Vector2 direction, EnemyBase* target) {
+  auto* projectile = ObjectPooler::SpawnFromPool<ProjectileController>(row.Model, pos);
+  if (!projectile) return;
+  projectile->transform()->set_position(pos);
+  projectile->Setup(row, rows, minion, direction, target);
+}

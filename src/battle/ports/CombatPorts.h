@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/HitresultChart.h"
 #include "data/tables/ResultGroupChart.h"
 #include "data/tables/TableEnums.h"
 #include "engine/core/Math.h"
@@ -11,6 +12,7 @@
 class CharacterAnchor;
 class EnemyBase;
 class HeroBase;
+class MinionBase;
 class ProjectileChart;
 namespace engine {
 class Transform;
@@ -56,7 +58,7 @@ class SkillResults : public ScenePort<SkillResults> {
                                               SkillType type) = 0;
 };
 
-// Projectiles fired from a point rather than by a hero: the touch attack.
+// Projectiles fired by what is not a hero: the touch attack and minions.
 class ProjectileLauncher : public ScenePort<ProjectileLauncher> {
  public:
   virtual ~ProjectileLauncher() = default;
@@ -64,4 +66,8 @@ class ProjectileLauncher : public ScenePort<ProjectileLauncher> {
   // with the given attack.
   virtual void LaunchTouchAttack(const ProjectileChart& row, engine::Vector3 pos, double attack,
                                  engine::Vector2 direction, EnemyBase* target) = 0;
+  // A minion's projectile of the row's pool tag at pos, whose hits are the minion's rows.
+  virtual void LaunchMinionAttack(const ProjectileChart& row, engine::Vector3 pos,
+                                  const std::vector<HitresultChart>& rows, MinionBase* minion,
+                                  engine::Vector2 direction, EnemyBase* target) = 0;
 };

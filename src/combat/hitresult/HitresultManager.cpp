@@ -7,12 +7,14 @@
 #include "battle/EnemyBase.h"
 #include "battle/HeroBase.h"
 #include "battle/enemyskills/EnemyBuffController.h"
+#include "battle/minions/MinionBase.h"
 #include "battle/ports/HeroAttack.h"
 #include "battle/skills/BuffController.h"
 #include "battle/skills/BuffData.h"
 #include "combat/ProjectileController.h"
 #include "data/records/PlayerRecords.h"
 #include "data/tables/CsvData.h"
+#include "data/tables/MinionChart.h"
 #include "data/tables/ProjectileChart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -115,8 +117,24 @@ Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart> data
   }
 }
 
+Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart> datas, Vector2 pos, MinionBase* minion) {
+  const Ref<MinionBase> me(minion);
+  for (const ResultGroupChart& data : datas) {
+    if (data.TargetType != TargetType::Enemy) continue;
+    co_await engine::WaitForSeconds{data.DelayTime};
+    if (!data.DelayBeginFx.empty())
+      if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(data.DelayBeginFx, Vector3{pos.x, pos.y, 0});
+    for (const auto& enemy : SearchEnemyTargets(data, pos))
+      if (enemy.Get()) SendResultGroup(data, me.Get(), SkillType::None, enemy.Get());
+  }
+}
+
 void HitresultManager::RunResultGroup(const std::vector<ResultGroupChart>& datas, Vector2 pos, HeroBase* caster) {
   StartCoroutine(ResultGroupSequence(datas, pos, caster));
+}
+
+void HitresultManager::RunResultGroup(const std::vector<ResultGroupChart>& datas, Vector2 pos, MinionBase* minion) {
+  StartCoroutine(ResultGroupSequence(datas, pos, minion));
 }
 
 void HitresultManager::SendResultGroup(const ResultGroupChart& data, HeroBase* caster, SkillType type,
@@ -140,6 +158,59 @@ void HitresultManager::SendResultGroup(const ResultGroupChart& data, HeroBase* c
     const Vector3 from = anchor->position();
     auto* projectile = ObjectPooler::SpawnFromPool<ProjectileController>(shot.Model, {from.x + shot.PosX, from.y, 0});
     projectile->Setup(shot, rows, caster, dir, target);
+  }
+}
+
+void HitresultManager::SendResultGroup(const ResultGroupChart& data, MinionBase* minion, SkillType type,
+                                       EnemyBase* target) {
+  static const std::vector<HitresultChart> kNone;
+  const std::vector<HitresultChart>* found = RowsOf(data.Hitresult);
+  const std::vector<HitresultChart>& rows = found ? *found : kNone;
+  if (found && data.Projectile.empty() && target) {
+    SendHitresult(rows, target, minion);
+    return;
+  }
+  if (data.Projectile.empty()) return;
+  engine::Transform* anchor = minion ? minion->ProjectileAnchor.Get() : nullptr;
+  const auto* shots = CsvData::Ins()->ProjectileChart.Find(data.Projectile);
+  if (!anchor || !shots) return;
+  Vector2 dir{0, 1};
+  if (type == SkillType::ActiveEnemyTarget && target)
+    dir = (Vector2(target->transform()->position()) - Vector2(anchor->position())).normalized();
+  for (const ProjectileChart& shot : *shots) {
+    const Vector3 from = anchor->position();
+    auto* projectile = ObjectPooler::SpawnFromPool<ProjectileController>(shot.Model, {from.x + shot.PosX, from.y, 0});
+    projectile->Setup(shot, rows, minion, dir, target);
+  }
+}
+
+void HitresultManager::SendHitresult(const std::vector<HitresultChart>& datas, EnemyBase* target, MinionBase* minion) {
+  const Ref<EnemyBase> enemy(target);
+  const Ref<MinionBase> me(minion);
+  for (const HitresultChart& row : datas) {
+    if (!enemy.Get()) return;
+    if (!Passes(row)) {
+      engine::Debug::Log("미스");
+      continue;
+    }
+    ShowFx(row.HitFx, target->transform());
+    switch (row.Type) {
+      case HitType::Dmg: {
+        MinionBase* m = me.Get();
+        if (row.FactorOwner != FactorOwner::Caster || !m) break;
+        double base = row.Value + m->Stat.Atk * row.ValuePercent / 100;
+        const float r = engine::Random::Range(0.0f, 100.0f);
+        const bool crit = r < m->Stat.CritChance;
+        if (crit) base = base * (1 + m->Stat.CritDmg / 100);
+        const Vector3 at = target->transform()->position();
+        const double damage = target->TakeDmg(base, m->Stat.Attr, crit, row.StiffTime);
+        ShowDmg(at, damage, crit, false);
+        break;
+      }
+      case HitType::Push: target->Push(row.Value, row.DurationTime); break;
+      case HitType::Stun: target->Stun(row.DurationTime); break;
+      default: break;
+    }
   }
 }
 
@@ -200,8 +271,33 @@ void HitresultManager::SendHitresult(const ResultGroupChart& data, HeroBase*, He
           buffs->TakeBuff(buff);
         }
         break;
+      case HitType::Summon: Summon(row, target); break;
       default: break;
     }
+  }
+}
+
+void HitresultManager::Summon(const HitresultChart& row, HeroBase* target) {
+  for (size_t j = 0; j < row.SummonIds.size(); ++j) {
+    const MinionChart* chart = CsvData::Ins()->MinionChart.Find(row.SummonIds[j]);
+    if (!chart) {
+      engine::Debug::LogError("HitresultManager: " + row.Id + " summons minion " + row.SummonIds[j] +
+                              ", which the minion table lacks");
+      continue;
+    }
+    auto* minion = ObjectPooler::SpawnFromPool<MinionBase>("MinionObj", {0, 0, 0});
+    if (!minion) continue;
+    minion->transform()->set_localScale({chart->Size, chart->Size, 0});
+    const float x = j < row.SummonPosX.size() ? row.SummonPosX[j] : 0.0f;
+    const float y = j < row.SummonPosY.size() ? row.SummonPosY[j] : 0.0f;
+    Vector3 at{x, y, 0};
+    if (row.SummonPosType != SummonPosType::Fix) {
+      engine::Transform* anchor = target->ProjectileAnchor.Get();
+      const Vector3 from = anchor ? anchor->position() : target->transform()->position();
+      at = {from.x + x, from.y + y, 0};
+    }
+    minion->transform()->set_position(at);
+    minion->Init(*chart, target, row.DurationTime);
   }
 }
 

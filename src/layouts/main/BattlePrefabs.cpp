@@ -13,7 +13,10 @@
 #include "battle/HeroUi.h"
 #include "battle/enemyskills/EnemyBuffController.h"
 #include "battle/enemyskills/EnemySkillController.h"
+#include "battle/minions/MinionAttackController.h"
 #include "battle/minions/MinionBase.h"
+#include "battle/minions/MinionFSM.h"
+#include "battle/minions/MinionUi.h"
 #include "battle/skills/BuffController.h"
 #include "battle/skills/SkillController.h"
 #include "battle/supplies/DropManager.h"
@@ -296,6 +299,33 @@ GameObject* BuildDrop(Transform* parent, const char* name) {
   return root;
 }
 
+// A minion: its portrait (background, picture and frame sharing the frame's material) on a model
+// that bobs and turns, and the anchor its projectiles start from, drawn above the enemies.
+GameObject* BuildMinion(Transform* parent) {
+  auto* root = GameObject::Create("MinionObj", parent);
+  root->set_layer(BattleLayers::Minion);
+  auto* model = GameObject::Create("Model", root->transform());
+  auto* bg = WorldSprite("Bg", model->transform(), "", 20);
+  auto* img = WorldSprite("MinionImg", model->transform(), "", 21);
+  auto* frame = WorldSprite("Frame", model->transform(), "", 22);
+  for (auto* r : {bg, frame}) r->transform()->set_localScale({kSpriteToUnit, kSpriteToUnit, 1});
+  img->transform()->set_localScale({0.8f * kSpriteToUnit, 0.8f * kSpriteToUnit, 1});
+  auto* anchor = GameObject::Create("ProjectileAnchor", model->transform());
+  anchor->transform()->set_localPosition({0, 0.4f, 0});
+  auto* ui = model->AddComponent<MinionUi>();
+  ui->Bg = bg;
+  ui->MinionImg = img;
+  ui->Frame = frame;
+  root->AddComponent<MinionFSM>();
+  auto* attack = root->AddComponent<MinionAttackController>();
+  auto* minion = root->AddComponent<MinionBase>();
+  minion->Ui = ui;
+  minion->AttackCon = attack;
+  minion->ModelTrf = model->transform();
+  minion->ProjectileAnchor = anchor->transform();
+  return root;
+}
+
 void RegisterOnce(const std::string& path, engine::Resources::PrefabBuilder builder) {
   if (!engine::Resources::HasPrefab(path)) engine::Resources::RegisterPrefab(path, std::move(builder));
 }
@@ -336,7 +366,7 @@ void BattlePrefabs::Register() {
   for (const NumberLook& look : looks)
     RegisterOnce(look.path,
                  [look](Transform* parent) { return BuildFloatingText(parent, look.path, look.size, look.colour, look.lifetime); });
-  RegisterOnce(kMinion, [](Transform* parent) { return BuildPooled<MinionBase>(parent, "MinionObj"); });
+  RegisterOnce(kMinion, BuildMinion);
   RegisterOnce(kSupplies, BuildSupplies);
   RegisterOnce(kJoystick, BuildJoystick);
   RegisterOnce(kGold, [](Transform* parent) { return BuildDrop<DropGold>(parent, "Gold"); });
