@@ -13,6 +13,7 @@ void RegisterDungeonLayouts();
 // Families of dialogs, called by RegisterDialogLayouts.
 void RegisterRelicLayouts();
 void RegisterShopLayouts();
+void RegisterPowerUpLayouts();
 void RegisterEquipmentLayouts();
 void RegisterRewardLayouts();
 void RegisterQuestLayouts();

@@ -12,6 +12,7 @@
 #include "battle/StageManager.h"
 #include "data/clock/TimeManager.h"
 #include "data/records/PlayerData.h"
+#include "data/records/SlotData.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -297,6 +298,12 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
        [] { DialogManager::Ins()->OpenAdReward(*CsvData::Ins()->QuestChart.Find("106")); }},
       {"Prefabs/Dialogs/DialogQuestInfo",
        [] { DialogManager::Ins()->OpenQuestInfo(StageManager::Ins()->PlayerData.Quests[0].get()); }},
+      {"Prefabs/Dialogs/DialogSlotPowerUp",
+       [] {
+         PlayerData* player = StageManager::Ins()->LivePlayerData();
+         player->ChangeSoulStone(100);
+         DialogManager::Ins()->OpenSlotPowerUp(player->Slots.front().get());
+       }},
       {"Prefabs/Dialogs/DialogAttendance", [] { DialogManager::Ins()->OpenAttendance(); }},
       {"Prefabs/Dialogs/DialogShop", [] { DialogManager::Ins()->OpenShop(); }},
       {"Prefabs/Dialogs/DialogEquipment", [] { DialogManager::Ins()->OpenEquipment(); }},

@@ -98,6 +98,7 @@ void RegisterDialogLayouts() {
   engine::Resources::RegisterPrefab("Prefabs/Dialogs/DialogReceiveReward", BuildReceiveReward);
   RegisterRelicLayouts();
   RegisterShopLayouts();
+  RegisterPowerUpLayouts();
   RegisterEquipmentLayouts();
   RegisterRewardLayouts();
   RegisterQuestLayouts();

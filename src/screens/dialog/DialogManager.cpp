@@ -11,6 +11,7 @@
 #include "screens/equipment/DialogEquipment.h"
 #include "screens/equipment/DialogEquipmentInfo.h"
 #include "screens/equipment/DialogGachaEquipment.h"
+#include "screens/powerup/DialogSlotPowerUp.h"
 #include "screens/quest/DialogQuest.h"
 #include "screens/quest/DialogQuestInfo.h"
 #include "screens/relic/DialogCastle.h"
@@ -96,7 +97,9 @@ void DialogManager::OpenSetting() {
 void DialogManager::OpenOfflineReward() {
   if (auto* d = Create<DialogOfflineReward>("DialogOfflineReward")) d->OpenDialog();
 }
-void DialogManager::OpenSlotPowerUp(SlotData*) { NotAvailable("DialogSlotPowerUp"); }
+void DialogManager::OpenSlotPowerUp(SlotData* data) {
+  if (auto* d = Create<DialogSlotPowerUp>("DialogSlotPowerUp")) d->OpenDialog(data);
+}
 void DialogManager::OpenAttendance() {
   if (auto* d = Create<DialogAttendance>("DialogAttendance")) d->OpenDialog();
 }
