@@ -14,6 +14,7 @@ void RegisterDungeonLayouts();
 void RegisterRelicLayouts();
 void RegisterShopLayouts();
 void RegisterPowerUpLayouts();
+void RegisterHeroLayouts();
 void RegisterEquipmentLayouts();
 void RegisterRewardLayouts();
 void RegisterQuestLayouts();

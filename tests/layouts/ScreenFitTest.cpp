@@ -37,6 +37,7 @@
 #include "screens/bars/TopBar.h"
 #include "screens/dialog/DialogController.h"
 #include "screens/dialog/DialogManager.h"
+#include "screens/heroes/DialogHero.h"
 #include "services/Services.h"
 #include "services/fake/FakeAppUpdateService.h"
 #include "services/fake/FakeFallbackAdNetwork.h"
@@ -272,6 +273,7 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
   struct DialogCase {
     const char* prefab;
     std::function<void()> open;
+    const char* shot = nullptr;  // the screenshot's name when not the prefab's
   };
   const std::vector<DialogCase> dialogs = {
       {"Prefabs/Dialogs/DialogConfirmAndCancel",
@@ -281,6 +283,33 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
        [] { DialogManager::Ins()->OpenReceiveReward(RewardType::SoulStone, 123456789); }},
       {"Prefabs/Dialogs/DialogBossWarning", [] { DialogManager::Ins()->OpenBossWarning(); }},
       {"Prefabs/Dialogs/DialogHero", [] { DialogManager::Ins()->OpenHero(); }},
+      {"Prefabs/Dialogs/DialogHeroInfo",
+       [] {
+         // A hero to summon, with the soul stones for it.
+         PlayerData& player = StageManager::Ins()->PlayerData;
+         player.ChangeSoulStone(300);
+         DialogManager::Ins()->OpenHero();
+         DialogManager::Ins()->OpenHeroInfo(player.FindHero("10008"));
+       }},
+      {"Prefabs/Dialogs/DialogHeroInfo",
+       [] {
+         PlayerData& player = StageManager::Ins()->PlayerData;
+         HeroData* hero = player.FindHero("10006");
+         hero->IsOwn = true;
+         hero->EnchantLv = 12;
+         player.ChangeMagicite(1000);
+         DialogManager::Ins()->OpenHero();
+         DialogManager::Ins()->OpenHeroInfo(hero);
+       },
+       "DialogHeroInfoOwned"},
+      {"Prefabs/Dialogs/DialogHero",
+       [] {
+         HeroData* hero = StageManager::Ins()->PlayerData.FindHero("10006");
+         hero->IsOwn = true;
+         DialogManager::Ins()->OpenHero();
+         DialogHero::_DialogHero->SetDeployState(hero);
+       },
+       "DialogHeroDeploy"},
       {"Prefabs/Dialogs/DialogRelic", [] { DialogManager::Ins()->OpenRelic(); }},
       {"Prefabs/Dialogs/DialogCastle", [] { DialogManager::Ins()->OpenCastle(); }},
       {"Prefabs/Dialogs/DialogAscension", [] { DialogManager::Ins()->OpenAscension(); }},
@@ -312,7 +341,7 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
   int opened = 0;
   for (const auto& d : dialogs) {
     if (!engine::Resources::HasPrefab(d.prefab)) continue;
-    const std::string name = std::filesystem::path(d.prefab).filename().string();
+    const std::string name = d.shot ? d.shot : std::filesystem::path(d.prefab).filename().string();
     SCOPED_TRACE(name);
     d.open();
     eng.RunFor(0.3);

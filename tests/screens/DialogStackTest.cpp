@@ -209,10 +209,10 @@ TEST_F(DialogStackTest, RemovingADialogNotOnTheStackIsIgnored) {
 }
 
 TEST_F(DialogStackTest, DialogsNotInTheGameYetLogAndOpenNothing) {
-  DialogManager::Ins()->OpenHero();
+  DialogManager::Ins()->OpenDungeon();
   DialogManager::Ins()->OpenDungeonWin(10, 20);
   EXPECT_TRUE(DialogObjects().empty());
-  EXPECT_TRUE(engine::Debug::CapturedContains("DialogHero is not part of the game yet"));
+  EXPECT_TRUE(engine::Debug::CapturedContains("DialogDungeon is not part of the game yet"));
   EXPECT_TRUE(engine::Debug::CapturedContains("DialogDungeonWin is not part of the game yet"));
 }
 

@@ -45,7 +45,9 @@ TEST_F(PlayerUiTest, ButtonsAreLabelledAndPlayTheButtonSoundBeforeActing) {
 
   ui.Click(Btn("HeroBtn"));
   EXPECT_EQ(PlayedCount("se_button_2"), 1);
-  EXPECT_TRUE(engine::Debug::CapturedContains("DialogHero is not part of the game yet"));
+  EXPECT_EQ(DialogNames(), std::vector<std::string>{"DialogHero"});
+  Top<DialogController>()->CloseDialog(true);
+  eng.Step();
   ui.Click(Btn("ShopBtn"));
   EXPECT_EQ(PlayedCount("se_button_2"), 2);
   EXPECT_EQ(DialogNames(), std::vector<std::string>{"DialogShop"});

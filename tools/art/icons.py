@@ -399,6 +399,14 @@ def check():
     return a
 
 
+def deploy_arrow():
+    # Points down at the strip cell a hero can be deployed into.
+    a = art()
+    a.solid(poly([(40, 14), (88, 14), (88, 62), (112, 62), (64, 116), (16, 62), (40, 62)]), "#FFD54F",
+            edge=line("#FFD54F"))
+    return a
+
+
 def ring_frame(c, w=10):
     a = art()
     a.add(rect(8, 8, 112, 112, 20).el(fill="none", stroke=line(c), stroke_width=w + 4))
@@ -553,7 +561,8 @@ def attribute(name):
 
 LAYOUT_ICONS = ["Notice", "RewardFrame", "CheckGreen", "SelectedFrameYellow", "Star", "Star_Off", "PowerUp", "Frame_PowerUp",
                 "Lock", "Hero", "Relic", "Castle", "Equipment", "Ascension", "Quest", "Dungeon", "Shop", "Menu",
-                "Setting", "Rank", "Attendance", "EnchantStone", "UseAutoSkill", "None", "EmptySlot"]
+                "Setting", "Rank", "Attendance", "EnchantStone", "UseAutoSkill", "None", "EmptySlot",
+                "DeployArrow"]
 
 
 def draw_for(name):
@@ -562,7 +571,7 @@ def draw_for(name):
         "GainGold": gain_gold, "GameSpeed": game_speed, "UseAutoSkill": auto_skill,
         "Star": star, "Star_On": star, "Star_Off": lambda: star(False), "Lock": lock, "CheckGreen": check, "Notice": notice,
         "RewardFrame": reward_frame, "SelectedFrameYellow": lambda: ring_frame("#FFD54F"),
-        "EmptySlot": empty_slot,
+        "EmptySlot": empty_slot, "DeployArrow": deploy_arrow,
         "PowerUp": power_up_button, "Frame_PowerUp": power_up_frame,
         "Btn_Brown": lambda: button(WOOD), "Btn_Purple": lambda: button("#7E57C2"),
     }

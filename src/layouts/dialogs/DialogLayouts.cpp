@@ -99,6 +99,7 @@ void RegisterDialogLayouts() {
   RegisterRelicLayouts();
   RegisterShopLayouts();
   RegisterPowerUpLayouts();
+  RegisterHeroLayouts();
   RegisterEquipmentLayouts();
   RegisterRewardLayouts();
   RegisterQuestLayouts();

@@ -42,6 +42,7 @@
 #include "screens/bars/PlayerUi.h"
 #include "screens/bars/TopBar.h"
 #include "screens/quest/QuestManager.h"
+#include "screens/slots/SlotLvUpBtn.h"
 #include "screens/tutorial/TutorialManager.h"
 
 using engine::Color;
@@ -170,6 +171,7 @@ Slot* BuildSlot(Transform* parent, int index) {
   auto* btn = UiNode("LvUpBtn", t, bottom, {0, 45}, {200, 90});
   AddImage(btn, "Btn_Brown");
   slot->LvUpBtn = btn->AddComponent<engine::Button>();
+  btn->AddComponent<SlotLvUpBtn>()->Slot = slot;
   auto* caption = UiNode("LvUpBtnText", btn->transform(), {0.5f, 1}, {0, -22}, {190, 40});
   slot->LvUpBtnText = AddText(caption, "", 26);
   auto* goldIcon = UiNode("GoldIconImg", btn->transform(), {0, 0}, {32, 26}, {34, 34});

@@ -11,6 +11,8 @@
 #include "screens/equipment/DialogEquipment.h"
 #include "screens/equipment/DialogEquipmentInfo.h"
 #include "screens/equipment/DialogGachaEquipment.h"
+#include "screens/heroes/DialogHero.h"
+#include "screens/heroes/DialogHeroInfo.h"
 #include "screens/powerup/DialogSlotPowerUp.h"
 #include "screens/quest/DialogQuest.h"
 #include "screens/quest/DialogQuestInfo.h"
@@ -63,8 +65,12 @@ void DialogManager::NotAvailable(const char* className) {
   engine::Debug::LogWarning(std::string("DialogManager: ") + className + " is not part of the game yet; nothing opens");
 }
 
-void DialogManager::OpenHero() { NotAvailable("DialogHero"); }
-void DialogManager::OpenHeroInfo(HeroData*) { NotAvailable("DialogHeroInfo"); }
+void DialogManager::OpenHero() {
+  if (auto* d = Create<DialogHero>("DialogHero")) d->OpenDialog();
+}
+void DialogManager::OpenHeroInfo(HeroData* data) {
+  if (auto* d = Create<DialogHeroInfo>("DialogHeroInfo")) d->OpenDialog(data);
+}
 void DialogManager::OpenRelic() {
   if (auto* d = Create<DialogRelic>("DialogRelic")) d->OpenDialog();
 }

@@ -115,6 +115,11 @@ void HeroIcon::CloseSelectedFrame() {
   if (SelectedFrame) SelectedFrame->SetActive(false);
 }
 
+void HeroIcon::DiasbleBtns(bool lockPanelOff) {
+  if (!lockPanelOff) IconGreyScale(true);
+  if (Btn) Btn->interactable = false;
+}
+
 void HeroIcon::EnableBtns() {
   if (Data && Data->IsOwn) IconGreyScale(false);
   if (Btn) Btn->interactable = true;

@@ -46,6 +46,8 @@ class HeroIcon : public engine::Behaviour {
   void IconGreyScale(bool on);
   void ShowSelectedFrame();
   void CloseSelectedFrame();
+  // Disables the button; greys the portrait too unless lockPanelOff (the chosen hero of deploy mode).
+  void DiasbleBtns(bool lockPanelOff);
   void EnableBtns();
 
   void OnDisable() override;
