@@ -4,6 +4,7 @@
 
 #include "battle/HeroBase.h"
 #include "battle/StageManager.h"
+#include "battle/ports/StageScreens.h"
 #include "data/constants/ConstantData.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/SlotData.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/format/ExtensionMethods.h"
-#include "screens/dialog/DialogManager.h"
 #include "shell/sound/SoundManager.h"
 
 void Slot::Init(SlotData* record) {
@@ -60,7 +60,7 @@ void Slot::SetButtonListeners() {
     PowerUpBtn->onClick.RemoveAll();
     PowerUpBtn->onClick.Add([this] {
       if (auto* sound = SoundManager::Ins()) sound->PlaySFX("se_button_2");
-      if (auto* dialogs = DialogManager::Ins()) dialogs->OpenSlotPowerUp(data);
+      if (StageScreens* screens = StageScreens::Current()) screens->OpenSlotPowerUp(data);
     });
   }
 }

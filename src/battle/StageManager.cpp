@@ -7,15 +7,12 @@
 #include "battle/Slot.h"
 #include "battle/ports/CombatPorts.h"
 #include "battle/ports/FirstPlayTutorial.h"
+#include "battle/ports/StageScreens.h"
 #include "data/constants/ConstantData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
-#include "screens/bars/AutoLvUpBtn.h"
-#include "screens/bars/TopBar.h"
-#include "screens/dialog/BackkeyManager.h"
-#include "screens/dialog/DialogManager.h"
 #include "shell/ads/PrimaryAdsManager.h"
 #include "shell/lifecycle/GameManager.h"
 #include "shell/sound/SoundManager.h"
@@ -26,7 +23,7 @@ constexpr const char* kDeployHeroIcon = "Prefabs/Icons/DeployHeroIcon";
 
 void StageManager::Awake() {
   SceneSingleton<StageManager>::Awake();
-  StageHub::Install(this);
+  StageHub::Install(this, this);
   RecordHooks::ApplyStatusEffects = [] {
     if (StatusRebuild* se = StatusRebuild::Current()) se->Apply();
   };
@@ -35,8 +32,9 @@ void StageManager::Awake() {
 void StageManager::Start() {
   HeroBase::Heroes.clear();
   EnemyBase::Enemies.clear();
-  if (auto* backkey = BackkeyManager::Ins()) backkey->ClearDialog();
-  if (auto* dialogs = DialogManager::Ins()) dialogs->SetDialogTransform();
+  StageScreens* screens = StageScreens::Current();
+  if (screens) screens->ClearDialog();
+  if (screens) screens->SetDialogTransform();
   // The title scene places the ad manager; a main scene built on its own has none.
   if (PrimaryAdsManager* ads = PrimaryAdsManager::Ins()) ads->Setup();
   if (FirstPlayTutorial* tutorial = FirstPlayTutorial::Current()) tutorial->InitTutorial();
@@ -49,16 +47,13 @@ void StageManager::Start() {
   DungeonData.Load();
   PlayerStat = ::PlayerStat();
   PlayerStat.InitValues();
-  if (auto* backkey = BackkeyManager::Ins()) backkey->RestoreGameSpeed();
+  if (screens) screens->RestoreGameSpeed();
   Load();
   PlayerData.IncAppCount();
 }
 
 void StageManager::OnDestroy() {
-  if (StageHub::Current() == this) {
-    StageHub::Install(nullptr);
-    RecordHooks::ApplyStatusEffects = nullptr;
-  }
+  if (StageHub::Uninstall(this)) RecordHooks::ApplyStatusEffects = nullptr;
 }
 
 void StageManager::Load() {
@@ -69,22 +64,24 @@ void StageManager::Load() {
       sound->changeBGMVolume(0);
     if (!PlayerData.OnSFX) sound->changeSFXVolume(0);
   }
-  if (TopBar) TopBar->Setup();
+  StageScreens* screens = StageScreens::Current();
+  if (screens) screens->SetupTopBar();
   SetSlots();
   SetHeroes(PlayerData.IsFirstPlay);
   if (StatusRebuild* se = StatusRebuild::Current()) se->Apply();
-  if (TopBar && TopBar->IsOnAutoLvUp && TopBar->AutoLvUpBtn) TopBar->AutoLvUpBtn->SetBtn(false);
+  if (screens) screens->RestoreAutoLvUpBtn();
   if (!GameManager::OfflineRewardOpened()) StartCoroutine(OpenOfflineReward(PlayerData.IsFirstPlay));
   if (PlayerData.IsFirstPlay) PlayerData.RunFirstPlay();
   cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
 }
 
 void StageManager::RestartStage() {
-  if (TopBar) TopBar->Setup();
+  StageScreens* screens = StageScreens::Current();
+  if (screens) screens->SetupTopBar();
   SetSlots();
   SetHeroes(PlayerData.IsFirstPlay);
   if (StatusRebuild* se = StatusRebuild::Current()) se->Apply();
-  if (TopBar && TopBar->IsOnAutoLvUp && TopBar->AutoLvUpBtn) TopBar->AutoLvUpBtn->SetBtn(false);
+  if (screens) screens->RestoreAutoLvUpBtn();
   cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
 }
 

@@ -18,9 +18,7 @@ class StageChart;
 class LoseStagePanel;
 class NextStageSequence;
 class PlayerLine;
-class PlayerUi;
 class Slot;
-class TopBar;
 namespace engine {
 class GameObject;
 }
@@ -28,16 +26,15 @@ class GameObject;
 // The hub of the main scene. It owns the live save records and the player stat sheet for the
 // life of the scene, builds the wall slots and the deployed heroes, and drives the stage loop as
 // a chain of timed sequences: set-up, run, then win (next stage) or lose (step back, restart).
-// Every currency change goes through it and is announced by its events. The layout fills the
-// scene references; the records reach it through the StageHub interface while it lives.
+// Every currency change goes through it and is announced by the hub's events. The layout fills
+// the scene references; the records, the shell and the screens reach it through the StageHub
+// interface while it lives, and it reaches the screens through the StageScreens port.
 class StageManager : public SceneSingleton<StageManager>, public StageHub {
  public:
   ::PlayerData PlayerData;
   EquipmentSaveData EquipmentData;
   DungeonSaveData DungeonData;
   ::PlayerStat PlayerStat;
-  engine::Ref<::PlayerUi> PlayerUi;
-  engine::Ref<::TopBar> TopBar;
   std::vector<engine::Ref<PlayerLine>> PlayerLines;  // in layout order
   int32_t Hp = 0;                                     // wall hit points: one per intact line
   engine::Ref<::LoseStagePanel> LoseStagePanel;
@@ -46,10 +43,6 @@ class StageManager : public SceneSingleton<StageManager>, public StageHub {
   engine::Ref<engine::GameObject> Moat;
   engine::Ref<engine::GameObject> OfflineRewardPanel;
   std::vector<engine::Ref<Slot>> Slots;  // slot number = index + 1
-  engine::Event<double> GoldChanged;      // the signed amount just added
-  engine::Event<double> SoulStoneChanged;
-  engine::Event<double> MagiciteChanged;
-  engine::Event<> StageChanged;
   bool LastEnemiesSpawned = false;       // set by the spawner with the stage's last wave
   engine::Ref<engine::GameObject> Bg;     // the background shown; none until the first set-up
   engine::Coroutine cStageSequence;

@@ -11,12 +11,11 @@
 #include "battle/StageManager.h"
 #include "battle/buffs/PlayerBuffManager.h"
 #include "battle/minions/MinionBase.h"
+#include "battle/ports/StageScreens.h"
 #include "data/clock/TimeManager.h"
 #include "data/constants/ConstantData.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
-#include "screens/bars/PlayerUi.h"
-#include "screens/dialog/DialogManager.h"
 #include "shell/ads/PrimaryAdsManager.h"
 #include "shell/lifecycle/GameManager.h"
 
@@ -51,18 +50,18 @@ Routine StageManager::OpenOfflineReward(bool isFirstPlay) {
   co_await WaitForSeconds{5};
   if (PrimaryAdsManager* ads = PrimaryAdsManager::Ins(); ads && !ads->isOfflineAdLoaded)
     ads->LoadAd(AdType::OfflineReward);
-  if (auto* dialogs = DialogManager::Ins()) dialogs->OpenOfflineReward();
+  if (StageScreens* screens = StageScreens::Current()) screens->OpenOfflineReward();
   if (GameManager* game = GameManager::Ins()) game->OpenedOfflineReward = true;
 }
 
 void StageManager::OpenAttendance() {
   if (PlayerData.CheckLv == 1 && PlayerData.CheckCount == 0) {
-    if (auto* dialogs = DialogManager::Ins()) dialogs->OpenAttendance();
+    if (StageScreens* screens = StageScreens::Current()) screens->OpenAttendance();
     return;
   }
   const double seconds = TimeManager::SecondsSince(PlayerData.CheckStartTime);
   if (seconds < ConstantData::CheckClaimPossibleSec) return;
-  if (auto* dialogs = DialogManager::Ins()) dialogs->OpenAttendance();
+  if (StageScreens* screens = StageScreens::Current()) screens->OpenAttendance();
 }
 
 double StageManager::AscensionReward(bool isAdAscension) const {
@@ -114,7 +113,7 @@ Routine StageManager::Ascension() {
   PlayerData.Ascension();
   RestartStage();
   StageChanged.Invoke();
-  if (PlayerUi) PlayerUi->SetQuestBtn();
+  if (StageScreens* screens = StageScreens::Current()) screens->SetQuestBtn();
   isAscensioning = false;
 }
 

@@ -15,6 +15,7 @@
 #include "battle/minions/MinionBase.h"
 #include "battle/supplies/SuppliesBase.h"
 #include "battle/ports/FirstPlayTutorial.h"
+#include "battle/ports/StageScreens.h"
 #include "data/constants/ConstantData.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
@@ -23,10 +24,6 @@
 #include "foundation/pool/ObjectPooler.h"
 #include "foundation/random/LotteryCalculator.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Button.h"
-#include "screens/bars/PlayerUi.h"
-#include "screens/bars/TopBar.h"
-#include "screens/dialog/DialogManager.h"
 #include "shell/sound/SoundManager.h"
 
 using engine::NextFrame;
@@ -39,7 +36,7 @@ const StageChart* StageRow(int rowNo) { return CsvData::Ins()->StageChart.Find(s
 
 Routine StageManager::SetStage(int stageNo) {
   co_await StartCoroutine(SetBg(stageNo));
-  if (TopBar) TopBar->SetStageText(stageNo);
+  if (StageScreens* screens = StageScreens::Current()) screens->SetStageText(stageNo);
   if (NextStageSeq) NextStageSeq->NextStageSeq();
   co_await WaitForSeconds{1};
   if (FirstPlayTutorial* tutorial = FirstPlayTutorial::Current()) tutorial->SetTutorial();
@@ -89,7 +86,7 @@ void StageManager::ChangeBackground(const StageChart& row) {
 }
 
 Routine StageManager::BossSequence() {
-  if (auto* dialogs = DialogManager::Ins()) dialogs->OpenBossWarning();
+  if (StageScreens* screens = StageScreens::Current()) screens->OpenBossWarning();
   co_await WaitForSeconds{4};
 }
 
@@ -175,7 +172,7 @@ bool StageManager::CheckBossStage(int stageNo) const {
 }
 
 void StageManager::LoseStage() {
-  if (PlayerUi && PlayerUi->AscensionBtn) PlayerUi->AscensionBtn->set_enabled(false);
+  if (StageScreens* screens = StageScreens::Current()) screens->SetAscensionBtnEnabled(false);
   if (BattleInputManager* input = BattleInputManager::Ins()) input->isPause = true;
   if (cStageSequence.valid()) StopCoroutine(cStageSequence);
   if (!cLoseSeq.valid()) cLoseSeq = StartCoroutine(LoseStageSequence());
@@ -205,5 +202,5 @@ Routine StageManager::LoseStageSequence() {
   RestartStage();
   cLoseSeq = {};
   if (BattleInputManager* input = BattleInputManager::Ins()) input->isPause = false;
-  if (PlayerUi && PlayerUi->AscensionBtn) PlayerUi->AscensionBtn->set_enabled(true);
+  if (StageScreens* screens = StageScreens::Current()) screens->SetAscensionBtnEnabled(true);
 }

@@ -129,7 +129,7 @@ TEST_F(SlotTest, AutomaticLevelUpRaisesAllFiveSlotsTogetherOrNone) {
 
 TEST_F(SlotTest, TheSavedAutomaticLevelUpSwitchIsFollowedWhenTheEffectGrantsIt) {
   Stage().PlayerData.AutoLvUp = true;
-  Stage().TopBar->IsOnAutoLvUp = true;
+  engine::FindObjectOfType<TopBar>()->IsOnAutoLvUp = true;
   SetGold(1e6);
   Stage().RestartStage();
   eng.RunFor(0.1);

@@ -146,7 +146,7 @@ TEST_F(BattleTest, ABrokenWallStepsBackOneStageClearsTheFieldAndRestarts) {
   ASSERT_TRUE(eng.RunUntil([&] { return Stage().cLoseSeq.valid(); }, 60));
   EXPECT_LE(Stage().Hp, 0);
   EXPECT_TRUE(BattleInputManager::Ins()->isPause);
-  EXPECT_FALSE(Stage().PlayerUi->AscensionBtn->enabled());
+  EXPECT_FALSE(engine::FindObjectOfType<PlayerUi>()->AscensionBtn->enabled());
   for (const auto& line : Stage().PlayerLines) EXPECT_EQ(line->count, 0);
   // Every slot loses its level display and its button at once.
   for (const auto& slot : Stage().Slots) {
@@ -159,7 +159,7 @@ TEST_F(BattleTest, ABrokenWallStepsBackOneStageClearsTheFieldAndRestarts) {
   EXPECT_EQ(stageChanges, 1);
   EXPECT_EQ(LiveEnemies(), 0);
   EXPECT_FALSE(BattleInputManager::Ins()->isPause);
-  EXPECT_TRUE(Stage().PlayerUi->AscensionBtn->enabled());
+  EXPECT_TRUE(engine::FindObjectOfType<PlayerUi>()->AscensionBtn->enabled());
   // The restart: fresh heroes, restored slots and lines at the next run, the lower stage's waves.
   EXPECT_EQ(HeroBase::Heroes.size(), 5u);
   for (const auto& slot : Stage().Slots) {

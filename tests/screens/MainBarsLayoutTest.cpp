@@ -42,7 +42,7 @@ TEST_F(MainBarsLayoutTest, BarsWithACautionAndAConfirmationDrawOffscreen) {
   bar->SetGameSpeed(1800);
   bar->SetGainGold(5400);
   bar->SetAutoLvUpBtn();
-  stage->StageChanged.Invoke();
+  hub.StageChanged.Invoke();
   DialogManager::Ins()->OpenConfirmAndCancel("QuitGame", "QuitGameDesc", [] {});
   DialogManager::Ins()->OpenCautionBar("notice_dungeon_closed");
 

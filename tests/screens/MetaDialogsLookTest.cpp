@@ -9,6 +9,7 @@
 #include "engine/ui/TextLayout.h"
 #include "layouts/main/MainBars.h"
 #include "screens/bars/TopBar.h"
+#include "screens/main/MainScreens.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ TEST_P(MetaDialogsLookTest, EveryTextFitsItsBoxAndTheDialogsDraw) {
   ASSERT_TRUE(render->text() && render->text()->hasFont()) << "install fonts-noto-cjk";
   LanguageManager::Ins()->currentLanguageType = GetParam();
   BuildMainBars(canvas);
-  stage->TopBar = engine::FindObjectOfType<TopBar>();
+  auto* screens = canvas->gameObject()->AddComponent<MainScreens>();
+  screens->TopBar = engine::FindObjectOfType<TopBar>();
+  StageScreens::Install(*screens, screens);
   hub.player.Gold = 123456789;
   hub.player.Magicite = 4200;
   hub.player.SoulStone = 30000;

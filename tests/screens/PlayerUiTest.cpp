@@ -80,7 +80,7 @@ TEST_F(PlayerUiTest, AscensionDotFollowsTheStageThroughStageChanges) {
   hub.player.Stage = 30;
   StartBars();
   EXPECT_TRUE(UiDriver::Visible(Btn("AscensionBtn/AscensionNotify")));
-  auto& stageChanged = stage->StageChanged;
+  auto& stageChanged = hub.StageChanged;
   // An ascension takes the stage back to the start stage and raises the event.
   hub.player.Stage = 1;
   stageChanged.Invoke();
@@ -101,7 +101,7 @@ TEST_F(PlayerUiTest, QuestDotKeepsItsLayoutStateUntilTheFirstStageChange) {
   hub.player.Quests.push_back(std::move(quest));
   StartBars();
   EXPECT_FALSE(UiDriver::Visible(Btn("QuestBtn/QuestNotify")));
-  stage->StageChanged.Invoke();
+  hub.StageChanged.Invoke();
   EXPECT_TRUE(UiDriver::Visible(Btn("QuestBtn/QuestNotify")));
   done->IsComplete = false;
   done->IsDiapatch = false;
@@ -120,10 +120,10 @@ TEST_F(PlayerUiTest, QuestButtonIsNeverLockedAndOpensTheBoard) {
 
 TEST_F(PlayerUiTest, StartSubscribesOnceToTheStageChange) {
   StartBars();
-  const size_t subscribed = stage->StageChanged.Count();
+  const size_t subscribed = hub.StageChanged.Count();
   EXPECT_EQ(subscribed, 2u);  // the ascension dot and the quest dot
   engine::Destroy(bottom->gameObject());
-  EXPECT_EQ(stage->StageChanged.Count(), 0u);
+  EXPECT_EQ(hub.StageChanged.Count(), 0u);
 }
 
 TEST_F(PlayerUiTest, MenuSlidesItsItemsOutOneAfterAnotherAndParksThemWhenClosed) {

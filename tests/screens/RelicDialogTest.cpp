@@ -9,6 +9,7 @@
 #include "layouts/main/MainBars.h"
 #include "screens/bars/AutoLvUpBtn.h"
 #include "screens/bars/TopBar.h"
+#include "screens/main/MainScreens.h"
 #include "screens/relic/DialogCastle.h"
 #include "screens/relic/DialogRelic.h"
 #include "screens/relic/RelicBar.h"
@@ -22,7 +23,9 @@ class RelicDialogTest : public ScreenTest {
  protected:
   RelicDialogTest() {
     BuildMainBars(canvas);
-    stage->TopBar = engine::FindObjectOfType<TopBar>();
+    auto* screens = canvas->gameObject()->AddComponent<MainScreens>();
+    screens->TopBar = engine::FindObjectOfType<TopBar>();
+    StageScreens::Install(*screens, screens);
     eng.Step();
     engine::GameObject::Create("SEManager")->AddComponent<SEManager>();
   }

@@ -51,8 +51,8 @@ class ScreenHub : public StageHub {
 class TestDialog : public DialogController {};
 
 // A headless engine on the shipped tables in English, a memory save store, the live records
-// loaded from first-run defaults, a stage manager that only raises its events (it never starts,
-// and the records the screens read are the hub's), a camera and "Ui Canvas" with its "Dialog" parent, and every
+// loaded from first-run defaults, a stage manager that never starts (the records and the change
+// events the screens follow are the hub's), a camera and "Ui Canvas" with its "Dialog" parent, and every
 // dialog layout registered.
 class ScreenTest : public ::testing::Test {
  protected:

@@ -75,13 +75,13 @@ TEST_F(TopBarTest, CurrencyLabelsShowTheStoredBalanceWhateverTheEventCarries) {
   EXPECT_EQ(bar->MagiciteText->text, "0");
 
   hub.player.Gold -= 234567;
-  stage->GoldChanged.Invoke(-234567);
+  hub.GoldChanged.Invoke(-234567);
   EXPECT_EQ(bar->GoldText->text, ExtensionMethods::ToCurrencyString(1000000));
   hub.player.SoulStone += 80;
-  stage->SoulStoneChanged.Invoke(80);
+  hub.SoulStoneChanged.Invoke(80);
   EXPECT_EQ(bar->SoulStoneText->text, "500");
   hub.player.Magicite = 2500;
-  stage->MagiciteChanged.Invoke(1);
+  hub.MagiciteChanged.Invoke(1);
   EXPECT_EQ(bar->MagiciteText->text, ExtensionMethods::ToCurrencyString(2500));
 
   bar->SetStageText(42);
@@ -91,12 +91,12 @@ TEST_F(TopBarTest, CurrencyLabelsShowTheStoredBalanceWhateverTheEventCarries) {
 TEST_F(TopBarTest, RepeatedSetupsKeepOneHandlerPerEventAndDisablingDropsThem) {
   for (int restart = 0; restart < 3; ++restart) bar->Setup();
   auto& buffs = *PlayerBuffManager::Ins();
-  for (const auto* e : {&stage->GoldChanged, &stage->SoulStoneChanged, &stage->MagiciteChanged, &buffs.GameSpeedBuffAdded,
+  for (const auto* e : {&hub.GoldChanged, &hub.SoulStoneChanged, &hub.MagiciteChanged, &buffs.GameSpeedBuffAdded,
                         &buffs.GainGoldBuffAdded, &buffs.AutoSkillBuffAdded})
     EXPECT_EQ(e->Count(), 1u);
 
   bar->gameObject()->SetActive(false);
-  for (const auto* e : {&stage->GoldChanged, &stage->SoulStoneChanged, &stage->MagiciteChanged, &buffs.GameSpeedBuffAdded,
+  for (const auto* e : {&hub.GoldChanged, &hub.SoulStoneChanged, &hub.MagiciteChanged, &buffs.GameSpeedBuffAdded,
                         &buffs.GainGoldBuffAdded, &buffs.AutoSkillBuffAdded})
     EXPECT_EQ(e->Count(), 0u);
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/ports/StageScreens.h"
 #include "data/clock/TimeManager.h"
 #include "data/constants/ConstantData.h"
 #include "data/records/PlayerData.h"
 #include "data/records/StageHub.h"
 #include "data/stat/PlayerStat.h"
-#include "screens/dialog/BackkeyManager.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ PlayerStat* LiveStat() {
 // The speed buff sets the game speed only when no open dialog stops time; otherwise the speed
 // is applied when the last such dialog closes.
 void ApplyGameSpeed() {
-  if (auto* backkey = BackkeyManager::Ins()) backkey->RestoreGameSpeed();
+  if (StageScreens* screens = StageScreens::Current()) screens->RestoreGameSpeed();
 }
 
 size_t IndexOf(PlayerBuffType type) { return std::min<size_t>(static_cast<size_t>(type), 3); }

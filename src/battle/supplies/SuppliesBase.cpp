@@ -1,6 +1,6 @@
 #include "battle/supplies/SuppliesBase.h"
 
-#include "screens/dialog/DialogManager.h"
+#include "battle/ports/StageScreens.h"
 #include "data/tables/SuppliesChart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -104,7 +104,7 @@ void SuppliesBase::GetReward() {
   StopMove();
   if (!isClick && data) {
     isClick = true;
-    if (DialogManager* dialogs = DialogManager::Ins()) dialogs->OpenAdReward(*data);
+    if (StageScreens* screens = StageScreens::Current()) screens->OpenAdReward(*data);
   }
   gameObject()->SetActive(false);
 }

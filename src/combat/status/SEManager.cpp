@@ -7,11 +7,11 @@
 #include "battle/Slot.h"
 #include "battle/StageManager.h"
 #include "battle/buffs/PlayerBuffManager.h"
+#include "battle/ports/StageScreens.h"
 #include "battle/skills/BuffController.h"
 #include "combat/status/SEWords.h"
 #include "data/tables/CsvData.h"
 #include "engine/log/Debug.h"
-#include "screens/dialog/BackkeyManager.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ void SEManager::InitAllStat() {
   StageManager* stage = StageManager::Ins();
   if (!stage) return;
   stage->PlayerStat.InitValues();
-  if (auto* backkey = BackkeyManager::Ins()) backkey->RestoreGameSpeed();
+  if (StageScreens* screens = StageScreens::Current()) screens->RestoreGameSpeed();
   for (HeroBase* hero : DeployedHeroes())
     for (const auto& slot : stage->PlayerData.Slots)
       if (hero->Data->SlotNo == slot->No) hero->Stat.InitData(hero->Data, slot->Lv);

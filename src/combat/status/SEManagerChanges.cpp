@@ -8,10 +8,10 @@
 
 #include "battle/HeroBase.h"
 #include "battle/StageManager.h"
+#include "battle/ports/StageScreens.h"
 #include "combat/status/SEManager.h"
 #include "combat/status/SEWords.h"
 #include "data/tables/SEChart.h"
-#include "screens/bars/TopBar.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void SEManager::ApplyPlayerTargetSE(const SEData& data) {
   switch (c.EffectType) {
     case SEEffectType::Stage:
       if (key == "AutoLvUp") {
-        if (stage->TopBar) stage->TopBar->SetAutoLvUpBtn();
+        if (StageScreens* screens = StageScreens::Current()) screens->SetAutoLvUpBtn();
       } else if (key == "SoulStoneRate") {
         Move(dir, p.GetSoulStoneRate, v);
       } else if (key == "LvUpGold") {

@@ -12,6 +12,7 @@
 #include "screens/dialog/DialogCautionBar.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
 #include "screens/dialog/DialogReceiveReward.h"
+#include "screens/dialog/DialogsForShell.h"
 #include "screens/reward/RewardIcon.h"
 
 using engine::GameObject;
@@ -103,4 +104,6 @@ void RegisterDialogLayouts() {
   RegisterEquipmentLayouts();
   RegisterRewardLayouts();
   RegisterQuestLayouts();
+  // The shell opens these dialogs from any scene.
+  ShellDialogs::Install(&DialogsForShell::Instance());
 }

@@ -41,6 +41,7 @@
 #include "layouts/title/ShellObjects.h"
 #include "screens/bars/PlayerUi.h"
 #include "screens/bars/TopBar.h"
+#include "screens/main/MainScreens.h"
 #include "screens/quest/QuestManager.h"
 #include "screens/slots/SlotLvUpBtn.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -294,13 +295,15 @@ void BuildMainScene() {
   canvas->worldCamera = camera;
   BuildBattleUi(canvasObj->transform(), stage);
   BuildMainBars(canvasObj->transform());
-  if (Transform* bar = canvasObj->transform()->Find("TopBar")) stage->TopBar = bar->GetComponent<TopBar>();
+  auto* screens = canvasObj->AddComponent<MainScreens>();
+  if (Transform* bar = canvasObj->transform()->Find("TopBar")) screens->TopBar = bar->GetComponent<TopBar>();
   // Drop icons fly to the top bar's currency icons.
-  if (stage->TopBar) {
-    drops->GoldTrf = stage->TopBar->GoldTrf.Get();
-    drops->SoulStoneTrf = stage->TopBar->SoulStoneTrf.Get();
+  if (screens->TopBar) {
+    drops->GoldTrf = screens->TopBar->GoldTrf.Get();
+    drops->SoulStoneTrf = screens->TopBar->SoulStoneTrf.Get();
   }
-  if (Transform* bar = canvasObj->transform()->Find("PlayerUi")) stage->PlayerUi = bar->GetComponent<PlayerUi>();
+  if (Transform* bar = canvasObj->transform()->Find("PlayerUi")) screens->PlayerUi = bar->GetComponent<PlayerUi>();
+  StageScreens::Install(*screens, screens);
   BuildPanels(canvasObj->transform(), stage);
   layout::HudLayer(Stretch("Dialog", canvasObj->transform()), layout::sorting::Dialogs);
   AddShellManagersToMain();

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "battle/StageManager.h"
 #include "data/constants/ConstantData.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/PlayerData.h"
@@ -45,12 +44,12 @@ void PlayerUi::Start() {
   Wire(CastleBtn, CastleBtnText, "Castle", [] { DialogManager::Ins()->OpenCastle(); });
   Wire(AscensionBtn, AscensionBtnText, "Ascension", [] { DialogManager::Ins()->OpenAscension(); });
 
-  if (StageManager* stage = StageManager::Ins()) {
-    stage->StageChanged.RemoveOwner(this);
-    stage->StageChanged.Add(this, [this] { SetAscensionNotify(); });
-    stage->StageChanged.Add(this, [this] { SetQuestNotify(); });
+  if (StageHub* hub = StageHub::Current()) {
+    hub->StageChanged.RemoveOwner(this);
+    hub->StageChanged.Add(this, [this] { SetAscensionNotify(); });
+    hub->StageChanged.Add(this, [this] { SetQuestNotify(); });
   } else {
-    engine::Debug::LogWarning("PlayerUi: no stage manager to follow");
+    engine::Debug::LogWarning("PlayerUi: no stage hub to follow");
   }
   SetAscensionNotify();
   SetQuestBtn();
@@ -72,7 +71,7 @@ void PlayerUi::Start() {
 
 void PlayerUi::OnDestroy() {
   // The stage manager may already be gone when the scene is torn down.
-  if (StageManager* stage = StageManager::Ins()) stage->StageChanged.RemoveOwner(this);
+  if (StageHub* hub = StageHub::Current()) hub->StageChanged.RemoveOwner(this);
 }
 
 void PlayerUi::OnDungeon() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/StageManager.h"
 #include "battle/buffs/PlayerBuffManager.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/records/PlayerData.h"
@@ -17,12 +16,12 @@
 void TopBar::Setup() {
   // Re-running after a restart replaces this bar's handlers instead of adding more.
   Unsubscribe();
-  if (StageManager* stage = StageManager::Ins()) {
-    stage->GoldChanged.Add(this, [this](double v) { SetGoldText(v); });
-    stage->SoulStoneChanged.Add(this, [this](double v) { SetSoulStoneText(v); });
-    stage->MagiciteChanged.Add(this, [this](double v) { SetMagiciteText(v); });
+  if (StageHub* hub = StageHub::Current()) {
+    hub->GoldChanged.Add(this, [this](double v) { SetGoldText(v); });
+    hub->SoulStoneChanged.Add(this, [this](double v) { SetSoulStoneText(v); });
+    hub->MagiciteChanged.Add(this, [this](double v) { SetMagiciteText(v); });
   } else {
-    engine::Debug::LogWarning("TopBar: no stage manager to follow");
+    engine::Debug::LogWarning("TopBar: no stage hub to follow");
   }
   if (PlayerBuffManager* buffs = PlayerBuffManager::Ins()) {
     buffs->GameSpeedBuffAdded.Add(this, [this](double t) { SetGameSpeed(t); });
@@ -90,10 +89,10 @@ void TopBar::OnDisable() { Unsubscribe(); }
 
 void TopBar::Unsubscribe() {
   // The stage manager may already be gone when the scene is torn down.
-  if (StageManager* stage = StageManager::Ins()) {
-    stage->GoldChanged.RemoveOwner(this);
-    stage->SoulStoneChanged.RemoveOwner(this);
-    stage->MagiciteChanged.RemoveOwner(this);
+  if (StageHub* hub = StageHub::Current()) {
+    hub->GoldChanged.RemoveOwner(this);
+    hub->SoulStoneChanged.RemoveOwner(this);
+    hub->MagiciteChanged.RemoveOwner(this);
   }
   if (PlayerBuffManager* buffs = PlayerBuffManager::Ins()) {
     buffs->GameSpeedBuffAdded.RemoveOwner(this);

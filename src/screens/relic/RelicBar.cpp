@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/StageManager.h"
 #include "combat/status/SEData.h"
 #include "combat/status/SEManager.h"
 #include "data/csv/EnumName.h"
@@ -11,6 +10,7 @@
 #include "data/records/StageHub.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -164,8 +164,8 @@ void RelicBar::OnPurchase() {
   if (!data || !data->Puechase()) return;
   if (SEManager* se = SEManager::Ins()) se->Apply();
   if (data->Id == kAutoLvUpRelic) {
-    StageManager* stage = StageManager::Ins();
-    if (stage && stage->TopBar && stage->TopBar->AutoLvUpBtn) stage->TopBar->AutoLvUpBtn->SetBtn(true);
+    TopBar* bar = engine::FindObjectOfType<TopBar>();
+    if (bar && bar->AutoLvUpBtn) bar->AutoLvUpBtn->SetBtn(true);
   }
   RefreshOpenDialogs();
   if (PlayerData* player = LivePlayer()) player->Save();

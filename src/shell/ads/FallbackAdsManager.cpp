@@ -2,9 +2,9 @@
 
 #include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
-#include "screens/dialog/DialogManager.h"
 #include "services/Services.h"
 #include "shell/lifecycle/GameManager.h"
+#include "shell/ports/ShellDialogs.h"
 
 FallbackAdsManager::FallbackAdsManager() {
   const auto& ids = engine::Settings::Current().fallbackAds;
@@ -30,6 +30,6 @@ void FallbackAdsManager::OnAdLoaded(const std::string& placementId) {
 
 void FallbackAdsManager::OnAdFailedToLoad(const std::string& placementId, services::FallbackLoadError error,
                                           const std::string& message) {
-  if (auto* dialogs = DialogManager::Ins()) dialogs->OpenCautionBar("cant_play_ad");
+  if (ShellDialogs* dialogs = ShellDialogs::Current()) dialogs->OpenCautionBar("cant_play_ad");
   engine::Debug::Log("Fallback ad failed to load: " + placementId + " (" + services::ToString(error) + ") " + message);
 }

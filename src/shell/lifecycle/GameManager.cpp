@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
-#include "screens/dialog/BackkeyManager.h"
 #include "shell/lifecycle/KeptManager.h"
 #include "shell/platform/GamePlatformBinder.h"
+#include "shell/ports/ShellDialogs.h"
 
 namespace {
 bool InMain() { return engine::SceneManager::GetActiveScene().name == "Main"; }
@@ -26,7 +26,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || !InMain()) return;
-  if (auto* backkey = BackkeyManager::Ins()) backkey->UseBackkey(true);
+  if (ShellDialogs* dialogs = ShellDialogs::Current()) dialogs->UseBackkey(true);
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -7,10 +7,10 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/SaveStore.h"
-#include "screens/dialog/DialogManager.h"
 #include "services/Services.h"
 #include "shell/lifecycle/GameManager.h"
 #include "shell/lifecycle/KeptManager.h"
+#include "shell/ports/ShellDialogs.h"
 
 using services::PurchaseResult;
 
@@ -105,7 +105,7 @@ bool IAPManager::CanGrant() {
 
 void IAPManager::Grant(double amount) {
   StageHub::Current()->ChangeSoulStone(amount);
-  if (auto* dialogs = DialogManager::Ins()) dialogs->OpenReceiveReward(RewardType::SoulStone, amount);
+  if (ShellDialogs* dialogs = ShellDialogs::Current()) dialogs->OpenReceiveReward(RewardType::SoulStone, amount);
 }
 
 // Each waiting pack is granted and confirmed to the store in one group of saves, so the soul

@@ -416,8 +416,9 @@ TEST_F(SERebuildTest, CollectsHeroesRelicsCastlesThenEquipmentWithTheEquipEffect
   EXPECT_EQ(Collected(), unequipped);
   EXPECT_FLOAT_EQ(Stage().PlayerStat.QuestReward, 2) << "collection effect at the hero's grade 2: 1 + 1";
   EXPECT_EQ(Stage().PlayerStat.StartStage, 1 + 4);
-  ASSERT_TRUE(Stage().TopBar);
-  EXPECT_TRUE(Stage().TopBar->IsOnAutoLvUp) << "the relic that grants automatic level-up";
+  TopBar* bar = engine::FindObjectOfType<TopBar>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsOnAutoLvUp) << "the relic that grants automatic level-up";
   ASSERT_TRUE(Stage().Moat);
   EXPECT_TRUE(Stage().Moat->activeSelf());
 
