@@ -42,7 +42,7 @@ bool Beats(Attr attacker, Attr defender) {
 }  // namespace
 
 void EnemyBase::Setup(const EnemyChart& row, int stageNo, bool boss) {
-  chart = row;
+  chart = &row;
   isDie = false;
   inMoat = false;
   isStunned = false;
@@ -92,7 +92,7 @@ Routine EnemyBase::MoveSequence() {
   if (Rb) Rb->set_mass(1);
   while (true) {
     // Steered back while any of the body is past a side edge of the view.
-    const float radius = chart.Size;
+    const float radius = chart ? chart->Size : 0.0f;
     const float left = BattleView::Min().x + radius, right = BattleView::Max().x - radius;
     const float x = transform()->position().x;
     const float spd = Stat.Spd;
@@ -212,7 +212,8 @@ Routine EnemyBase::DieSequence() {
   co_await WaitForSeconds{0.5};
   const engine::Vector3 at = transform()->position();
   DropManager* drops = DropManager::Ins();
-  if (drops) drops->DropGold(at.x, at.y, static_cast<int>(isBoss ? chart.Gold * 0.5 : chart.Gold / 5));
+  const double rowGold = chart ? chart->Gold : 0;
+  if (drops) drops->DropGold(at.x, at.y, static_cast<int>(isBoss ? rowGold * 0.5 : rowGold / 5));
   StageManager* stage = StageManager::Ins();
   engine::Coroutine killGold;
   // The gold-gain buff multiplies the kill gold (1 while it is off).

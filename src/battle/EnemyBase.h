@@ -42,9 +42,10 @@ class EnemyBase : public engine::Behaviour {
   engine::Coroutine cHit;
   engine::Ref<engine::Text> HpText;
   bool inMoat = false;
-  EnemyChart chart;
+  const EnemyChart* chart = nullptr;  // the row of this life, owned by the table registry
 
-  // A new life for a pooled enemy: stats for the real stage number, walking, in Enemies.
+  // A new life for a pooled enemy: stats for the real stage number, walking, in Enemies. The
+  // row must be the table registry's.
   void Setup(const EnemyChart& row, int stageNo, bool boss);
   void SetHp();
   void Move();

@@ -10,7 +10,7 @@ float Modifier(const AttrMap& inc, const AttrMap& dec, Attr attr) { return (inc.
 
 void EnemyStat::SetStat(const EnemyChart& row, int32_t stageNo, bool boss) {
   const PlayerStat& stat = ConstantData::LivePlayerStat();
-  data = row;
+  data = &row;
   isBoss = boss;
   Attr = row.Attr;
   const double h = ConstantData::GetEnemyHp(row.Hp, stageNo, boss);
@@ -29,9 +29,16 @@ void EnemyStat::SetStat(const EnemyChart& row, int32_t stageNo, bool boss) {
   CurHp = MaxHp;
 }
 
+const EnemyChart& EnemyStat::Row() const {
+  // An enemy without a row has the stats of an empty one.
+  static const EnemyChart kNoRow;
+  return data ? *data : kNoRow;
+}
+
 void EnemyStat::InitStat() {
-  Spd = data.Spd + data.Spd * SpdModifier();
-  Def = data.Def + data.Def * DefModifier();
+  const EnemyChart& row = Row();
+  Spd = row.Spd + row.Spd * SpdModifier();
+  Def = row.Def + row.Def * DefModifier();
   Immunes.clear();
 }
 

@@ -20,7 +20,7 @@ class EnemyStat {
   double AddGold = 0;
   std::vector<::Attr> Immunes;  // attributes whose damage is ignored
   ::Attr Attr = ::Attr::None;
-  EnemyChart data;
+  const EnemyChart* data = nullptr;  // the enemy's row, owned by the table registry
   bool isBoss = false;
 
   void SetStat(const EnemyChart& row, int32_t stageNo, bool boss);
@@ -29,6 +29,7 @@ class EnemyStat {
   void InitStat();
 
  private:
+  const EnemyChart& Row() const;
   float SpdModifier() const;
   float DefModifier() const;
 };

@@ -17,14 +17,20 @@ const HeroChart* HeroStat::FindChart(const std::string& id, int32_t grade) {
   return found;
 }
 
+const HeroChart& HeroStat::Row() const {
+  // A hero without a row has the stats of an empty one.
+  static const HeroChart kNoRow;
+  return chart ? *chart : kNoRow;
+}
+
 void HeroStat::InitData(HeroData* record, int32_t level) {
   data = record;
-  const HeroChart* row = record ? FindChart(record->Id, record->Grade) : nullptr;
-  chart = row ? *row : HeroChart{};
-  Atk = chart.Atk;
-  Attr = chart.Attr;
-  Spd = chart.Spd;
-  PenCount = chart.PenCount;
+  chart = record ? FindChart(record->Id, record->Grade) : nullptr;
+  const HeroChart& row = Row();
+  Atk = row.Atk;
+  Attr = row.Attr;
+  Spd = row.Spd;
+  PenCount = row.PenCount;
   AtkInc = AtkDec = AtkDecRate = AtkDecRateE = 0;
   AtkIncRate = AtkIncRateE = 100;
   SpdInc = SpdDec = 0;
@@ -38,17 +44,18 @@ void HeroStat::InitData(HeroData* record, int32_t level) {
 }
 
 void HeroStat::CalcStat() {
-  const double base = ConstantData::GetHeroAtk(chart.Atk, lv, enchantLv);
+  const HeroChart& row = Row();
+  const double base = ConstantData::GetHeroAtk(row.Atk, lv, enchantLv);
   const float flat = 1.0f + (AtkInc - AtkDec) / 100.0f;
   const float rate = (AtkIncRate - AtkDecRate) / 100.0f;
   const float rateE = (AtkIncRateE - AtkDecRateE) / 100.0f;
   Atk = base * static_cast<double>(flat) * static_cast<double>(rate) * static_cast<double>(rateE);
-  Spd = chart.Spd * (1.0f + (SpdInc - SpdDec) / 100.0f);
+  Spd = row.Spd * (1.0f + (SpdInc - SpdDec) / 100.0f);
   CritChance = CritChanceInc - CritChanceDec;
   CritChance2 = CritChance2Inc - CritChance2Dec;
   CritDmg = CritDmgInc - CritDmgDec + 100;
   CritDmg2 = CritDmg2Inc - CritDmg2Dec + 100;
-  PenCount = chart.PenCount + PenCountInc - PenCountDec;
+  PenCount = row.PenCount + PenCountInc - PenCountDec;
   CoolTimeAdd = CoolTimeInc - CoolTimeDec;
   if (!data) return;
   if (StageManager* stage = StageManager::Ins())

@@ -43,8 +43,8 @@ class HeroStat {
   int32_t PenCountDec = 0;
   int32_t lv = 0;
   int32_t enchantLv = 0;
-  HeroChart chart;
-  HeroData* data = nullptr;  // not owned
+  const HeroChart* chart = nullptr;  // the row of the record's grade, owned by the table registry
+  HeroData* data = nullptr;          // not owned
 
   // The table row of a hero id and grade: the last matching row, or null (logged).
   static const HeroChart* FindChart(const std::string& id, int32_t grade);
@@ -55,4 +55,7 @@ class HeroStat {
   void CalcStat();
   void ChangeEnchantLv(int32_t n);
   void ChangeLv(int32_t n);
+
+ private:
+  const HeroChart& Row() const;
 };

@@ -219,3 +219,35 @@ TEST_F(CurrencyTest, EnteringTheDungeonSavesAndClearsTheBattle) {
   eng.RunFor(10);
   EXPECT_EQ(LiveEnemies(), 0);
 }
+
+// The slots on screen and the deployed heroes hold the slot records and the hero records by
+// identity: an ascension resets those records in place, so every holder still sees the live one.
+TEST_F(CurrencyTest, AnAscensionKeepsEverySlotAndHeroOnTheirRecordObjects) {
+  Start(35);
+  std::vector<SlotData*> records;
+  for (const auto& slot : Stage().PlayerData.Slots) records.push_back(slot.get());
+  ASSERT_EQ(records.size(), 5u);
+  HeroData* firstHero = HeroBase::Heroes[0]->Data;
+  ASSERT_EQ(firstHero->SlotNo, 1);
+
+  Stage().StartAscension(false);
+  ASSERT_TRUE(eng.RunUntil([&] { return !Stage().isAscensioning; }, 10));
+
+  ASSERT_EQ(Stage().PlayerData.Slots.size(), 5u);
+  for (size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE("slot " + std::to_string(i + 1));
+    EXPECT_EQ(Stage().PlayerData.Slots[i].get(), records[i]);
+    EXPECT_EQ(Stage().FindSlot(static_cast<int>(i) + 1)->data, records[i]);
+    EXPECT_EQ(records[i]->No, static_cast<int>(i) + 1);
+    EXPECT_EQ(records[i]->Lv, 1) << "reset, not kept";
+  }
+  EXPECT_EQ(records[0]->AtkData.Front, 0) << "the attack upgrades are reset with the level";
+  HeroBase* hero = nullptr;
+  for (const auto& h : HeroBase::Heroes)
+    if (h && h->Data && h->Data->SlotNo == 1) hero = h.Get();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->Data, firstHero);
+  EXPECT_EQ(hero->Stat.data, firstHero);
+  EXPECT_EQ(hero->GetComponent<AttackController>()->data, &records[0]->AtkData);
+  EXPECT_EQ(hero->GetComponent<AttackController>()->slotData, records[0]);
+}

@@ -279,7 +279,7 @@ TEST_F(EnemyTest, AWrappedStageUsesTheRowForItsWavesAndTheRealNumberForItsStats)
   eng.RunFor(3.2 / 1.25);
   int bosses = 0;
   for (const auto& e : EnemyBase::Enemies) {
-    EXPECT_EQ(e->Stat.MaxHp, ConstantData::GetEnemyHp(e->chart.Hp, 22, e->isBoss));
+    EXPECT_EQ(e->Stat.MaxHp, ConstantData::GetEnemyHp(e->chart->Hp, 22, e->isBoss));
     bosses += e->isBoss ? 1 : 0;
   }
   EXPECT_EQ(bosses, 1);
@@ -296,7 +296,7 @@ TEST_F(EnemyTest, ASummonedEnemyLandsBesideAndAboveThePointAtTheCurrentStage) {
     EXPECT_GE(p.y, 2.2f);
     EXPECT_LE(p.y, 4);
     EXPECT_FALSE(e->isBoss);
-    EXPECT_EQ(e->Stat.MaxHp, ConstantData::GetEnemyHp(e->chart.Hp, 7, false));
+    EXPECT_EQ(e->Stat.MaxHp, ConstantData::GetEnemyHp(e->chart->Hp, 7, false));
   }
   EXPECT_EQ(EnemySpawner::Ins()->SpawnSummonEnemy("no_such_enemy", 0, 0), nullptr);
   EXPECT_TRUE(engine::Debug::CapturedContains("no_such_enemy"));

@@ -36,7 +36,7 @@ TEST_F(HeroTest, StatsComeFromTheGradesRowTheSlotLevelAndTheEnchantLevel) {
 
   HeroBase* grown = HeroIn(2);
   const HeroChart* row2 = HeroStat::FindChart("10002", 2);
-  EXPECT_EQ(grown->Stat.chart.Grade, 2);
+  EXPECT_EQ(grown->Stat.chart->Grade, 2);
   EXPECT_EQ(grown->Stat.lv, 4);
   EXPECT_EQ(grown->Stat.enchantLv, 3);
   EXPECT_EQ(grown->Stat.Atk, ConstantData::GetHeroAtk(row2->Atk, 4, 3));

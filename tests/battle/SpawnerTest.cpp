@@ -164,9 +164,9 @@ TEST_F(SpawnerTest, AStagePastTheTableTakesItsWavesAndBossFromTheWrappedRow) {
     EXPECT_NEAR(*w.flag, 2.0 * (waves - 1), kFrame);
     // The row's base values, grown for the real stage: more than the row's own stage would give.
     for (EnemyBase* e : w.enemies) {
-      EXPECT_EQ(e->Stat.MaxHp, ConstantData::GetEnemyHp(e->chart.Hp, c.stage, e->isBoss));
+      EXPECT_EQ(e->Stat.MaxHp, ConstantData::GetEnemyHp(e->chart->Hp, c.stage, e->isBoss));
       if (c.stage > c.row) {
-        EXPECT_GT(e->Stat.MaxHp, ConstantData::GetEnemyHp(e->chart.Hp, c.row, e->isBoss));
+        EXPECT_GT(e->Stat.MaxHp, ConstantData::GetEnemyHp(e->chart->Hp, c.row, e->isBoss));
       }
     }
   }
@@ -190,7 +190,7 @@ TEST_F(SpawnerTest, EveryEnemyOfAWaveIsDrawnByItself) {
     const Watch w = SpawnAndWatch(12, 0.5);
     ASSERT_EQ(w.enemies.size(), 20u);
     std::set<std::string> kinds;
-    for (EnemyBase* e : w.enemies) kinds.insert(e->chart.Id);
+    for (EnemyBase* e : w.enemies) kinds.insert(e->chart->Id);
     EXPECT_EQ(kinds, c.kinds);
   }
 }

@@ -96,11 +96,15 @@ void PlayerData::Save() {
 }
 
 void PlayerData::NewSlots() {
-  Slots.clear();
-  for (int32_t no = 1; no <= 5; ++no) {
-    auto slot = std::make_unique<SlotData>();
-    slot->Init(no);
-    Slots.push_back(std::move(slot));
+  // The slots on screen and the deployed heroes' attacks hold these records: each one is reset in
+  // place, never replaced.
+  constexpr size_t kSlots = 5;
+  if (Slots.size() > kSlots) Slots.resize(kSlots);
+  for (size_t i = 0; i < kSlots; ++i) {
+    if (i == Slots.size()) Slots.push_back(std::make_unique<SlotData>());
+    if (!Slots[i]) Slots[i] = std::make_unique<SlotData>();
+    *Slots[i] = SlotData();
+    Slots[i]->Init(static_cast<int32_t>(i) + 1);
   }
 }
 
