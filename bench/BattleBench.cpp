@@ -35,6 +35,7 @@
 #include "engine/time/Time.h"
 #include "foundation/pool/ObjectPooler.h"
 #include "layouts/Layouts.h"
+#include "support/battle/BattleSetup.h"
 
 namespace {
 
@@ -63,10 +64,7 @@ void FillField() {
   for (int i = 0; i < kEnemies; ++i) {
     const float x = -4.5f + static_cast<float>(i % 10);
     const float y = -1.5f + 0.55f * static_cast<float>(i / 10);
-    auto* e = ObjectPooler::SpawnFromPool<EnemyBase>(EnemySpawner::PoolTag(sturdy.Shape), {x, y, 0});
-    e->transform()->set_localScale({2 * sturdy.Size, 2 * sturdy.Size, 1});
-    e->Setup(sturdy, 50, false);
-    e->Stop();
+    battle_setup::PlaceEnemy(sturdy, {x, y}, 50);
   }
 }
 
@@ -213,12 +211,8 @@ void BM_BattleFrame(benchmark::State& state) {
   engine::Engine eng;
   engine::SaveStore::SetCurrent(std::make_shared<engine::MemorySaveStore>());
   RegisterLayouts();
-  engine::SceneManager::LoadScene("Main");
-  eng.Step();
-  StageManager* stage = StageManager::Ins();
-  stage->StopAllCoroutines();
-  EnemySpawner::Ins()->StopSpawn();
-  for (const auto& e : std::vector(EnemyBase::Enemies)) e->Destroy();
+  StageManager* stage = &battle_setup::StartMain(eng);
+  battle_setup::HoldStageLoop();
   for (auto& slot : stage->PlayerData.Slots) MaxUpgrades(slot->AtkData);
   stage->PlayerStat.GameSpd = ConstantData::BuffGameSpeedRate;
   engine::Time::timeScale = ConstantData::BuffGameSpeedRate;

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemorySaveStore.h"
 #include "layouts/Layouts.h"
+#include "support/battle/BattleSetup.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ void BM_StatusRebuildOwningEverything(benchmark::State& state) {
   engine::SaveStore::SetCurrent(std::make_shared<engine::MemorySaveStore>());
   RegisterLayouts();
   OwnEverything();
-  engine::SceneManager::LoadScene("Main");
-  eng.Step();
+  battle_setup::StartMain(eng);
   SEManager* se = SEManager::Ins();
   for (auto _ : state) se->Apply();
   state.counters["effects"] = static_cast<double>(se->SeList.size());

@@ -1,4 +1,4 @@
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "data/clock/TimeManager.h"
 #include "screens/dialog/BackkeyManager.h"
 #include "screens/dialog/DialogController.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "engine/physics/Collider2D.h"
 #include "support/RiggedRandom.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/PlayerLine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"

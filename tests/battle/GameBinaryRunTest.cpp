@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/GameBinary.h"
+#include "support/GameBinary.h"
 #include "engine/storage/SqliteSaveStore.h"
 
 namespace fs = std::filesystem;

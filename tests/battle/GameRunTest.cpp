@@ -17,7 +17,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
-#include "engine/device/Settings.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemorySaveStore.h"
@@ -31,15 +30,7 @@
 #include "screens/dialog/BackkeyManager.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
 #include "screens/dialog/DialogManager.h"
-#include "services/Services.h"
-#include "services/fake/FakeAppUpdateService.h"
-#include "services/fake/FakeFallbackAdNetwork.h"
-#include "services/fake/FakeGamePlatform.h"
-#include "services/fake/FakeGameServices.h"
-#include "services/fake/FakeNotificationService.h"
-#include "services/fake/FakePartnerAdNetwork.h"
-#include "services/fake/FakePrimaryAdNetwork.h"
-#include "services/fake/FakeStore.h"
+#include "support/FakeServices.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -53,25 +44,8 @@ class GameRunTest : public ::testing::Test {
     engine::Application::languageOverride = "en";
     store = std::make_shared<engine::MemorySaveStore>();
     engine::SaveStore::SetCurrent(store);
-    engine::GameSettings settings = engine::Settings::Current();
-    settings.timeSources = {"http://127.0.0.1:9/"};
-    engine::Settings::Set(settings);
-    services::Services::Install(std::static_pointer_cast<services::AppUpdateService>(
-        std::make_shared<services::FakeAppUpdateService>()));
-    services::Services::Install(std::static_pointer_cast<services::PrimaryAdNetwork>(
-        std::make_shared<services::FakePrimaryAdNetwork>()));
-    services::Services::Install(std::static_pointer_cast<services::FallbackAdNetwork>(
-        std::make_shared<services::FakeFallbackAdNetwork>()));
-    services::Services::Install(std::static_pointer_cast<services::PartnerAdNetwork>(
-        std::make_shared<services::FakePartnerAdNetwork>()));
-    services::Services::Install(
-        std::static_pointer_cast<services::StoreService>(std::make_shared<services::FakeStore>()));
-    services::Services::Install(std::static_pointer_cast<services::GamePlatformService>(
-        std::make_shared<services::FakeGamePlatform>()));
-    services::Services::Install(std::static_pointer_cast<services::GameServicesBackend>(
-        std::make_shared<services::FakeGameServices>()));
-    services::Services::Install(std::static_pointer_cast<services::NotificationService>(
-        std::make_shared<services::FakeNotificationService>()));
+    RefuseClockOnLoopback();
+    FakeServices{}.Install();
     RegisterLayouts();
     engine::Debug::ClearCapture();
   }

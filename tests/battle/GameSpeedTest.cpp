@@ -1,4 +1,4 @@
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "combat/status/SEManager.h"
 #include "screens/dialog/BackkeyManager.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"

@@ -1,4 +1,4 @@
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/HeroUi.h"
 #include "battle/NextStageSequence.h"
 #include "battle/skills/SkillController.h"

@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/GameBinary.h"
+#include "support/GameBinary.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -1,4 +1,4 @@
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "engine/ui/Button.h"
 
 // Minutes of play on the fixture tables: a returning player whose heroes fight on their own

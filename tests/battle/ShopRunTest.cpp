@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "data/clock/TimeManager.h"
 #include "screens/dialog/DialogManager.h"
 #include "services/Services.h"

@@ -1,4 +1,4 @@
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/LoseStagePanel.h"
 #include "battle/PlayerLine.h"
 #include "battle/input/BattleInputManager.h"

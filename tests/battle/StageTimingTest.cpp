@@ -2,7 +2,7 @@
 // how long the lose sequence takes. Times are game seconds, as the stage loop counts them.
 #include <optional>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/LoseStagePanel.h"
 #include "engine/physics/Rigidbody2D.h"
 

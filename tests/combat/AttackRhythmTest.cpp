@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/HeroTween.h"
 #include "combat/AttackController.h"
 #include "combat/AttackRange.h"

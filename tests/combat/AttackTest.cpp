@@ -3,7 +3,7 @@
 #include <set>
 #include <tuple>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/HeroTween.h"
 #include "combat/AttackController.h"
 #include "combat/AttackRange.h"

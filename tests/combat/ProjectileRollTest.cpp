@@ -1,6 +1,6 @@
 // The rolls of a basic shot's hit: the second critical tier's roll first, then the first tier's,
 // each applying when at most its chance; then the push roll, a whole number below the push chance.
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "combat/ProjectileController.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "data/records/SlotData.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "combat/AttackController.h"
 #include "combat/ProjectileController.h"
 #include "data/records/SlotData.h"

@@ -38,15 +38,7 @@
 #include "screens/dialog/DialogController.h"
 #include "screens/dialog/DialogManager.h"
 #include "screens/heroes/DialogHero.h"
-#include "services/Services.h"
-#include "services/fake/FakeAppUpdateService.h"
-#include "services/fake/FakeFallbackAdNetwork.h"
-#include "services/fake/FakeGamePlatform.h"
-#include "services/fake/FakeGameServices.h"
-#include "services/fake/FakeNotificationService.h"
-#include "services/fake/FakePartnerAdNetwork.h"
-#include "services/fake/FakePrimaryAdNetwork.h"
-#include "services/fake/FakeStore.h"
+#include "support/FakeServices.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -137,18 +129,8 @@ class ScreenFitTest : public ::testing::TestWithParam<const char*> {
     engine::Application::languageOverride = GetParam();
     store = std::make_shared<engine::MemorySaveStore>();
     engine::SaveStore::SetCurrent(store);
-    engine::GameSettings settings = engine::Settings::Current();
-    settings.timeSources = {"http://127.0.0.1:9/"};
-    engine::Settings::Set(settings);
-    using namespace services;
-    Services::Install(std::static_pointer_cast<AppUpdateService>(std::make_shared<FakeAppUpdateService>()));
-    Services::Install(std::static_pointer_cast<PrimaryAdNetwork>(std::make_shared<FakePrimaryAdNetwork>()));
-    Services::Install(std::static_pointer_cast<FallbackAdNetwork>(std::make_shared<FakeFallbackAdNetwork>()));
-    Services::Install(std::static_pointer_cast<PartnerAdNetwork>(std::make_shared<FakePartnerAdNetwork>()));
-    Services::Install(std::static_pointer_cast<StoreService>(std::make_shared<FakeStore>()));
-    Services::Install(std::static_pointer_cast<GamePlatformService>(std::make_shared<FakeGamePlatform>()));
-    Services::Install(std::static_pointer_cast<GameServicesBackend>(std::make_shared<FakeGameServices>()));
-    Services::Install(std::static_pointer_cast<NotificationService>(std::make_shared<FakeNotificationService>()));
+    RefuseClockOnLoopback();
+    FakeServices{}.Install();
     RegisterLayouts();
     render = engine::RenderSystem::current();
     offscreen = render->CreateOffscreen(540, 1080);

@@ -17,19 +17,12 @@
 
 #include "engine/storage/SqliteSaveStore.h"
 #include "engine/time/DateTime.h"
+#include "support/GameBinary.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// The shipped settings with a time source on the loopback that refuses at once.
-fs::path WriteSettings(const fs::path& dir) {
-  std::ifstream in(std::string(IC_ASSETS_DIR) + "/settings.json");
-  nlohmann::json settings = nlohmann::json::parse(in);
-  settings["clock"]["timeSources"] = {"http://127.0.0.1:9/"};
-  const fs::path file = dir / "settings.json";
-  std::ofstream(file) << settings.dump(2);
-  return file;
-}
+using game_binary::WriteSettings;
 
 struct Result {
   int exitCode = -1;
@@ -38,15 +31,10 @@ struct Result {
 
 Result RunCommand(const std::string& command) {
   Result r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.exitCode = game_binary::Run(command, r.output);
   return r;
 }
+
 // Starts the binary with its output on a pipe; the caller reads and reaps it.
 pid_t Spawn(const std::vector<std::string>& args, int& outFd) {
   int fds[2];

@@ -22,6 +22,7 @@
 #include "shell/ads/PrimaryAdsManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/title/StartManager.h"
+#include "support/FakeServices.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -75,20 +76,9 @@ void ShellRun::Install() {
   engine::Debug::SetEcho(false);
   engine::SaveStore::SetCurrent(store);
   engine::Application::languageOverride = "en";
-  // The settings of the build, with a time source that refuses at once on the loopback.
-  engine::GameSettings settings = engine::Settings::Current();
-  settings.timeSources = {"http://127.0.0.1:9/"};
-  engine::Settings::Set(settings);
-
+  RefuseClockOnLoopback();
   storeService = std::make_shared<services::FakeStore>();
-  services::Services::Install(std::static_pointer_cast<services::AppUpdateService>(update));
-  services::Services::Install(std::static_pointer_cast<services::PrimaryAdNetwork>(primaryAds));
-  services::Services::Install(std::static_pointer_cast<services::FallbackAdNetwork>(fallbackAds));
-  services::Services::Install(std::static_pointer_cast<services::PartnerAdNetwork>(partnerAds));
-  services::Services::Install(std::static_pointer_cast<services::StoreService>(storeService));
-  services::Services::Install(std::static_pointer_cast<services::GamePlatformService>(platform));
-  services::Services::Install(std::static_pointer_cast<services::GameServicesBackend>(gameServices));
-  services::Services::Install(std::static_pointer_cast<services::NotificationService>(notifications));
+  FakeServices{update, primaryAds, fallbackAds, partnerAds, storeService, platform, gameServices, notifications}.Install();
 
   engine::SceneManager::sceneLoaded.Add([this](engine::Scene scene, engine::LoadSceneMode) {
     loadedScenes.push_back(scene.name);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "combat/status/SEManager.h"
 #include "data/clock/TimeManager.h"
 #include "screens/dialog/BackkeyManager.h"

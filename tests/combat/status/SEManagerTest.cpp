@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "combat/status/SEData.h"
 #include "data/tables/SEChart.h"
 #include "screens/bars/TopBar.h"

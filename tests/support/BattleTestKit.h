@@ -29,6 +29,8 @@
 #include "engine/time/Time.h"
 #include "foundation/pool/ObjectPooler.h"
 #include "layouts/Layouts.h"
+#include "support/LoopbackSettings.h"
+#include "support/battle/BattleSetup.h"
 
 // A headless engine on the battle's fixture tables (tests/fixtures/battle) with an in-memory
 // save store and the real layouts registered; "Main" is loaded directly. Header-only, shared by
@@ -60,12 +62,9 @@ class BattleTest : public ::testing::Test {
   // The shipped ids and addresses (the fixture tables come without them), with the game clock's
   // time source on the loopback, where it is refused at once.
   static void UseShippedSettings() {
-    std::ifstream in(std::string(IC_ASSETS_DIR) + "/settings.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    auto settings = engine::Settings::Parse(text, "settings.json", error);
+    auto settings = engine::Settings::Parse(loopback_settings::Shipped().dump(), "settings.json", error);
     ASSERT_TRUE(settings) << error;
-    settings->timeSources = {"http://127.0.0.1:9/"};
     engine::Settings::Set(*settings);
   }
 
@@ -91,10 +90,7 @@ class BattleTest : public ::testing::Test {
   }
 
   // Loads "Main" and runs its first frame (the stage manager's start).
-  void StartMain() {
-    engine::SceneManager::LoadScene("Main");
-    eng.Step();
-  }
+  void StartMain() { battle_setup::StartMain(eng); }
 
   StageManager& Stage() { return *StageManager::Ins(); }
 
@@ -105,12 +101,7 @@ class BattleTest : public ::testing::Test {
   }
 
   // Stops the stage loop and the spawner and clears the field, so a test places its own enemies.
-  void HoldStageLoop() {
-    Stage().StopAllCoroutines();
-    if (auto* spawner = EnemySpawner::Ins()) spawner->StopSpawn();
-    for (const auto& e : std::vector(EnemyBase::Enemies))
-      if (e) e->Destroy();
-  }
+  void HoldStageLoop() { battle_setup::HoldStageLoop(); }
 
   // Stops every hero's basic attack (their target search goes on).
   void HoldHeroes() {
@@ -122,11 +113,7 @@ class BattleTest : public ::testing::Test {
   EnemyBase* PlaceEnemy(const std::string& id, engine::Vector2 at, int stageNo = 1, bool walk = false) {
     const EnemyChart* row = Tables().EnemyChart.Find(id);
     EXPECT_NE(row, nullptr) << id;
-    auto* enemy = ObjectPooler::SpawnFromPool<EnemyBase>(EnemySpawner::PoolTag(row->Shape), {at.x, at.y, 0});
-    enemy->transform()->set_localScale({2 * row->Size, 2 * row->Size, 1});
-    enemy->Setup(*row, stageNo, false);
-    if (!walk) enemy->Stop();
-    return enemy;
+    return battle_setup::PlaceEnemy(*row, at, stageNo, false, walk);
   }
 
   // The names of the dialogs open now, bottom first ("DialogAttendance").

@@ -7,17 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "support/LoopbackSettings.h"
 
 namespace game_binary {
 
-// The shipped settings with the game clock's time source on the loopback, refused at once.
+// Writes the shipped settings with the game clock refused on the loopback into dir.
 inline std::filesystem::path WriteSettings(const std::filesystem::path& dir) {
-  std::ifstream in(std::string(IC_ASSETS_DIR) + "/settings.json");
-  nlohmann::json settings = nlohmann::json::parse(in);
-  settings["clock"]["timeSources"] = {"http://127.0.0.1:9/"};
   const std::filesystem::path file = dir / "settings.json";
-  std::ofstream(file) << settings.dump(2);
+  std::ofstream(file) << loopback_settings::Shipped().dump(2);
   return file;
 }
 
