@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ScreenFixture.h"
+#include "screens/ScreenFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Text.h"

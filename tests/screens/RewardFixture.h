@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "ScreenFixture.h"
+#include "screens/ScreenFixture.h"
 #include "battle/buffs/PlayerBuffManager.h"
 #include "combat/status/SEManager.h"
 #include "data/clock/TimeManager.h"

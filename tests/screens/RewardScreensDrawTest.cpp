@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "RewardFixture.h"
+#include "screens/RewardFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/core/RectTransform.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScreenFixture.h"
+#include "screens/ScreenFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Preferences.h"
 #include "data/tables/CsvData.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestSupport.h"
+#include "services/ServicesTestSupport.h"
 #include "engine/time/Time.h"
 #include "services/ServiceDispatcher.h"
 

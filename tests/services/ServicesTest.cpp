@@ -1,4 +1,4 @@
-#include "ServicesTestSupport.h"
+#include "services/ServicesTestSupport.h"
 #include "services/Services.h"
 #include "services/ads/LocalFallbackAdNetwork.h"
 #include "services/ads/LocalPrimaryAdNetwork.h"

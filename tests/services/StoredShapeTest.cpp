@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestSupport.h"
+#include "services/ServicesTestSupport.h"
 #include "engine/device/Device.h"
 #include "services/notifications/LocalNotificationService.h"
 #include "services/platform/LocalGamePlatform.h"

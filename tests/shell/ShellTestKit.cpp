@@ -1,4 +1,4 @@
-#include "ShellTestKit.h"
+#include "shell/ShellTestKit.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScreenFixture.h"
+#include "screens/ScreenFixture.h"
 #include "combat/status/SEManager.h"
 #include "data/tables/CsvData.h"
 #include "engine/ui/Button.h"

@@ -2,7 +2,7 @@
 // battlefield can hold are bad cells: a warning, and the member keeps its default.
 #include <gtest/gtest.h>
 
-#include "DataTestSupport.h"
+#include "data/DataTestSupport.h"
 #include "data/tables/CsvData.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "RewardFixture.h"
+#include "screens/RewardFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <thread>
 
-#include "RewardFixture.h"
+#include "screens/RewardFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
