@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   RegisterLayouts();
   // A timed run is scripted: nobody taps the title, so it taps its own prompt.
   StartManager::scriptedRun = cl.seconds.has_value();
-  // Until the game registers scenes of its own, the engine's demo scene is shown.
+  // With no game scene registered the engine's demo scene is shown.
   if (engine::SceneManager::NameOfBuildIndex(0).empty()) engine::RegisterEngineDemo();
   // The first registered scene is the title.
   if (!engine::SceneManager::NameOfBuildIndex(0).empty()) engine::SceneManager::LoadScene(0);

@@ -41,7 +41,7 @@ class StageHub {
   static bool Uninstall(const StageHub* hub);
 };
 
-// Calls from the records into later parts of the game, filled in by those parts.
+// Calls from the records up into the higher layers, filled in by those layers.
 struct RecordHooks {
   // The full status-effect rebuild (run when a piece of equipment is opened for the first time).
   static inline std::function<void()> ApplyStatusEffects;

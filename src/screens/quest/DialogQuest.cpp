@@ -9,12 +9,14 @@
 #include "data/localisation/LanguageManager.h"
 #include "data/records/PlayerData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/bars/PlayerUi.h"
+#include "screens/main/MainScreens.h"
 #include "screens/quest/QuestBar.h"
 #include "screens/quest/QuestManager.h"
 #include "screens/reward/RewardPayment.h"
@@ -126,7 +128,8 @@ engine::Routine DialogQuest::ResetQuest() {
 }
 
 void DialogQuest::OnDisable() {
-  if (StageManager* stage = StageManager::Ins())
-    if (::PlayerUi* bar = stage->PlayerUi.Get()) bar->SetQuestNotify();
+  if (StageManager::Ins())
+    if (auto* screens = engine::FindObjectOfType<MainScreens>())
+      if (::PlayerUi* bar = screens->PlayerUi.Get()) bar->SetQuestNotify();
   _Dialog.Reset();
 }

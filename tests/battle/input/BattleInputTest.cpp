@@ -1,6 +1,6 @@
 #include "battle/input/BattleInputManager.h"
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/skills/SkillController.h"
 #include "combat/ProjectileController.h"
 #include "engine/input/Input.h"

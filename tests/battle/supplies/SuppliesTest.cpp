@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/supplies/DropManager.h"
 #include "engine/ui/Camera.h"
 #include "screens/dialog/BackkeyManager.h"
