@@ -13,7 +13,7 @@
 #include "data/tables/SkillChart.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
-#include "screens/dialog/DialogManager.h"
+#include "shell/ports/ShellDialogs.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -102,7 +102,7 @@ bool SkillController::UseSkill() {
       ((!hero->Range || hero->Range->Targets.empty()) || EnemyBase::Enemies.empty())) {
     const PlayerStat* player = Player();
     if (!(player && player->UseAutoSkill))
-      if (auto* dialogs = DialogManager::Ins()) dialogs->OpenCautionBar("cant_use_skill_desc_1");
+      if (auto* dialogs = ShellDialogs::Current()) dialogs->OpenCautionBar("cant_use_skill_desc_1");
     return false;
   }
   if (cSkill.valid()) return false;

@@ -1,6 +1,6 @@
 // A hero's skill: when a tap uses it, its fire frames and length, the cool time after a use, the
 // automatic use, and the timed hero buffs that stack and end on time.
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/HeroUi.h"
 #include "battle/skills/BuffController.h"
 #include "battle/skills/SkillController.h"

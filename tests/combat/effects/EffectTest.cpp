@@ -1,6 +1,6 @@
 // Effects by table id (placement per overload, size without compounding, missing ids, their
 // running time) and the floating numbers (their templates and the player's switch).
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/CharacterAnchor.h"
 #include "combat/effects/EffectManager.h"
 #include "combat/effects/FloatingTextManager.h"

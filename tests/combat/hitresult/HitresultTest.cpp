@@ -2,7 +2,7 @@
 // ally groups of skill and impact sequences: whom they reach, when, and what a stop cancels.
 #include <algorithm>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/skills/SkillController.h"
 #include "combat/ProjectileController.h"
 #include "combat/hitresult/HitresultManager.h"
