@@ -55,7 +55,6 @@ class HeroStat {
   void CalcStat();
   void ChangeEnchantLv(int32_t n);
   void ChangeLv(int32_t n);
-
- private:
+  // The row, or an empty one for a hero without a row.
   const HeroChart& Row() const;
 };

@@ -34,7 +34,7 @@ void SkillController::Init(HeroBase* hero, HeroData* data) {
   me = hero;
   Skill = ::Skill();
   if (hero && hero->Data) {
-    Skill.Id = hero->Stat.chart.Skill;
+    Skill.Id = hero->Stat.Row().Skill;
     Skill.Grade = hero->Data->Grade;
   }
   // The last row of the grade, as the table may repeat one.
