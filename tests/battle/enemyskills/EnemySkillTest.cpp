@@ -3,7 +3,7 @@
 // immunities.
 #include <algorithm>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/enemyskills/EnemyBuffController.h"
 #include "battle/enemyskills/EnemySkillController.h"
 #include "battle/ports/CombatPorts.h"
