@@ -209,7 +209,7 @@ TEST_F(EnemySkillTest, ASummonOverTheWholeFieldSummonsOncePerTargetBesideTheCast
   const engine::Vector3 from = caller->transform()->position();
   for (const auto& ref : EnemyBase::Enemies) {
     EnemyBase* e = ref.Get();
-    if (e->chart.Id != "e_fast") continue;
+    if (!e->chart || e->chart->Id != "e_fast") continue;
     const engine::Vector3 p = e->transform()->position();
     EXPECT_LE(std::abs(p.x - from.x), 1.0f + 1e-4f);
     EXPECT_GE(p.y - from.y, 0.2f - 1e-4f);
@@ -242,9 +242,14 @@ TEST_F(EnemySkillTest, HealDamageImmuneBuffAndDebuffReachTheirTarget) {
     SCOPED_TRACE(c.skill);
     numbers.dmg.clear();
     numbers.heals = 0;
-    Carrier(std::string("e_") + c.skill, {c.skill});
-    EnemyBase* e = Sturdy(std::string("e_") + c.skill, {0, 4});
-    e->Stat.Def = e->Stat.data.Def = 10;
+    const std::string id = std::string("e_") + c.skill;
+    Carrier(id, {c.skill});
+    // Units hold their row; the defence a buff change starts from is the row's.
+    EnemyChart row = *Tables().EnemyChart.Find(id);
+    row.Def = 10;
+    Tables().EnemyChart.Set(id, row);
+    EnemyBase* e = Sturdy(id, {0, 4});
+    e->Stat.Def = 10;
     e->Stat.CurHp = 500;
     const float spd = e->Stat.Spd, def = e->Stat.Def;
     RunGame(1.75);
