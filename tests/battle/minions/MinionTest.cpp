@@ -3,7 +3,7 @@
 // minion's hit results, and the leaving on a lost stage and on an ascension.
 #include <algorithm>
 
-#include "battle/BattleTestKit.h"
+#include "support/BattleTestKit.h"
 #include "battle/BattleView.h"
 #include "battle/enemyskills/EnemyBuffController.h"
 #include "battle/minions/MinionAttackController.h"
