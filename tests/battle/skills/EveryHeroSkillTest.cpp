@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ class EveryHeroSkillTest : public ::testing::Test {
     engine::SaveStore::SetCurrent(nullptr);
   }
 
+  // The enemies hold their rows, so the test's own rows outlive the engine.
+  std::deque<EnemyChart> sturdyRows;
   engine::Engine eng;
   std::shared_ptr<engine::MemorySaveStore> store = std::make_shared<engine::MemorySaveStore>();
 };
@@ -97,7 +100,7 @@ TEST_F(EveryHeroSkillTest, EverySkillFiresAndTheClearedFieldLeavesNothingBehind)
     if (!row.Skill.empty()) rows.push_back(&row);
   ASSERT_FALSE(rows.empty());
   for (int i = 0; i < 12; ++i) {
-    EnemyChart row = *rows[static_cast<size_t>(i) % rows.size()];
+    EnemyChart& row = sturdyRows.emplace_back(*rows[static_cast<size_t>(i) % rows.size()]);
     row.Hp = 1e15;
     row.Size = 0.4f;
     const engine::Vector3 at{-3.0f + static_cast<float>(i % 4) * 2, 1.0f + static_cast<float>(i / 4) * 1.5f, 0};
