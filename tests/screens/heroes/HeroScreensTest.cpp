@@ -287,7 +287,8 @@ TEST_F(HeroScreensTest, AnUpgradeChargesTheCostShownAndRebuildsADeployedHeroInIt
   ASSERT_NE(after, nullptr);
   EXPECT_NE(after, before) << "rebuilt in its slot";
   EXPECT_EQ(after->Data, &Hero("10003"));
-  EXPECT_EQ(after->Stat.chart.Grade, 2);
+  ASSERT_NE(after->Stat.chart, nullptr);
+  EXPECT_EQ(after->Stat.chart->Grade, 2);
   for (const auto& [s, hero] : others) EXPECT_EQ(InSlot(s), hero) << "slot " << s << " untouched";
   EXPECT_EQ(UiDriver::Text(std::string(kInfo) + "UpgradeBtn/CostChip/UpgradeBtnCost"), "900");
   EXPECT_EQ(Grey(DialogHeroInfo::_Dialog->upgradeBtnMat), 1) << "700 does not cover 900";
