@@ -222,14 +222,14 @@ void DrawWithMaterial(SDL_Renderer* r, const SpriteTextures& tex, const Textured
   }
   if (c.a <= 0.002f) return;
   if (grey < 0.999f) Draw(r, tex.base, tris, c, SDL_BLENDMODE_BLEND);
-  if (grey > 0.001f) Draw(r, tex.grey, tris, {c.r, c.g, c.b, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND);
+  if (grey > 0.001f) Draw(r, tex.Grey(), tris, {c.r, c.g, c.b, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND);
   if (hit > 0.001f) {
     const Color hc = m.GetColor("_HitEffectColor");
-    Draw(r, tex.silhouette, tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND);
+    Draw(r, tex.Silhouette(), tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND);
   }
   if (shine > 0.001f) {
     const float pulse = 0.5f + 0.5f * std::sin(m.GetFloat("_ShineRotate"));
-    Draw(r, tex.silhouette, tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD);
+    Draw(r, tex.Silhouette(), tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD);
   }
 }
 

@@ -55,8 +55,26 @@ TextureCache::~TextureCache() {
   if (hasWhite_) Free(white_);
 }
 
+SDL_Texture* SpriteTextures::Grey() const {
+  if (!sprite_) return base;  // white stays white either way
+  if (!greyMade_ && cache_) {
+    greyMade_ = true;
+    grey_ = cache_->MakeVariant(*this, false);
+  }
+  return grey_;
+}
+
+SDL_Texture* SpriteTextures::Silhouette() const {
+  if (!sprite_) return base;
+  if (!silhouetteMade_ && cache_) {
+    silhouetteMade_ = true;
+    silhouette_ = cache_->MakeVariant(*this, true);
+  }
+  return silhouette_;
+}
+
 void TextureCache::Free(SpriteTextures& t) {
-  for (SDL_Texture* tex : {t.base, t.grey, t.silhouette})
+  for (SDL_Texture* tex : {t.base, t.grey_, t.silhouette_})
     if (tex) SDL_DestroyTexture(tex);
   t = {};
 }
@@ -77,29 +95,38 @@ SDL_Surface* TextureCache::LoadPixels(const Sprite& sprite, TextRenderer* text) 
   return s;
 }
 
-SpriteTextures TextureCache::Make(SDL_Surface* rgba) {
+SpriteTextures TextureCache::Make(SDL_Surface* rgba, const Sprite* sprite) {
   SpriteTextures t;
+  t.cache_ = this;
+  t.sprite_ = sprite;
   if (!rgba) return t;
   t.width = rgba->w;
   t.height = rgba->h;
   t.base = SDL_CreateTextureFromSurface(renderer_, rgba);
-  SDL_Surface* grey = Variant(rgba, false);
-  SDL_Surface* white = Variant(rgba, true);
-  if (grey) t.grey = SDL_CreateTextureFromSurface(renderer_, grey);
-  if (white) t.silhouette = SDL_CreateTextureFromSurface(renderer_, white);
-  SDL_FreeSurface(grey);
-  SDL_FreeSurface(white);
   SDL_FreeSurface(rgba);
-  for (SDL_Texture* tex : {t.base, t.grey, t.silhouette})
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (t.base) SDL_SetTextureBlendMode(t.base, SDL_BLENDMODE_BLEND);
   return t;
+}
+
+// The pixels are read again rather than kept: a copy of every picture in memory would cost more
+// than the few sprites that ever turn grey or flash.
+SDL_Texture* TextureCache::MakeVariant(const SpriteTextures& t, bool white) {
+  SDL_Surface* rgba = LoadPixels(*t.sprite_, text_);
+  if (!rgba) return nullptr;
+  SDL_Surface* v = Variant(rgba, white);
+  SDL_FreeSurface(rgba);
+  if (!v) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, v);
+  SDL_FreeSurface(v);
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
 }
 
 const SpriteTextures& TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {
   if (!sprite) {
     if (!hasWhite_) {
       const std::vector<uint8_t> px(4 * 4 * 4, 255);
-      white_ = Make(FromRgba(px, 4, 4));
+      white_ = Make(FromRgba(px, 4, 4), nullptr);
       hasWhite_ = true;
     }
     return white_;
@@ -109,7 +136,7 @@ const SpriteTextures& TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {
   if (it != entries_.end()) Free(it->second.textures);
   Entry& e = entries_[sprite.get()];
   e.owner = sprite;
-  e.textures = Make(LoadPixels(*sprite, text_));
+  e.textures = Make(LoadPixels(*sprite, text_), sprite.get());
   return e.textures;
 }
 

@@ -12,13 +12,25 @@ namespace engine {
 
 class TextRenderer;
 
-// A sprite's picture on the GPU in three variants for the sprite effects: as is, grey, and a
-// white silhouette (hit flash, shine).
+class TextureCache;
+
+// A sprite's picture on the GPU, and for the sprite effects a grey copy and a white silhouette
+// (hit flash, shine). The copies are made on first use: most sprites never need them, and three
+// textures per sprite held a third of the window's memory.
 struct SpriteTextures {
   SDL_Texture* base = nullptr;
-  SDL_Texture* grey = nullptr;
-  SDL_Texture* silhouette = nullptr;
   int width = 1, height = 1;
+
+  SDL_Texture* Grey() const;
+  SDL_Texture* Silhouette() const;
+
+ private:
+  friend class TextureCache;
+  mutable SDL_Texture* grey_ = nullptr;
+  mutable SDL_Texture* silhouette_ = nullptr;
+  mutable bool greyMade_ = false, silhouetteMade_ = false;
+  TextureCache* cache_ = nullptr;
+  const Sprite* sprite_ = nullptr;  // null: the plain white picture
 };
 
 // Textures per sprite, made on first draw: from the sprite's PNG, else from its placeholder.
@@ -37,7 +49,9 @@ class TextureCache {
   static SDL_Surface* LoadPixels(const Sprite& sprite, TextRenderer* text);
 
  private:
-  SpriteTextures Make(SDL_Surface* rgba);
+  friend struct SpriteTextures;
+  SpriteTextures Make(SDL_Surface* rgba, const Sprite* sprite);
+  SDL_Texture* MakeVariant(const SpriteTextures& t, bool white);
   static void Free(SpriteTextures& t);
 
   SDL_Renderer* renderer_;
