@@ -72,24 +72,31 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 TextRenderer::~TextRenderer() {
   TextLayout::ResetMeasure();
   for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
-  for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (Face* faces : {measure_, draw_})
+    for (int i = 0; i < 2; ++i)
+      if (faces[i].font) TTF_CloseFont(faces[i].font);
   if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextRenderer::Font(int px, bool bold) {
   px = std::clamp(px, 4, 400);
-  auto key = std::make_pair(px, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  const std::string& path = bold && !boldPath_.empty() ? boldPath_ : regularPath_;
-  TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, 0);
-  if (!f) {
-    Debug::LogError("Text: cannot open " + path + ": " + TTF_GetError());
-  } else if (bold && boldPath_.empty()) {
-    TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  Face& face = (px == kMeasureSize ? measure_ : draw_)[bold ? 1 : 0];
+  if (!face.tried) {
+    face.tried = true;  // a font that cannot be opened is reported once
+    const std::string& path = bold && !boldPath_.empty() ? boldPath_ : regularPath_;
+    face.font = TTF_OpenFontIndex(path.c_str(), px, 0);
+    face.size = px;
+    if (!face.font) {
+      Debug::LogError("Text: cannot open " + path + ": " + TTF_GetError());
+    } else if (bold && boldPath_.empty()) {
+      TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+    }
   }
-  fonts_[key] = f;
-  return f;
+  if (face.font && face.size != px) {
+    if (TTF_SetFontSize(face.font, px) != 0) return nullptr;
+    face.size = px;
+  }
+  return face.font;
 }
 
 bool TextRenderer::Covers(const std::string& utf8) {

@@ -44,7 +44,15 @@ class TextRenderer {
   std::string regularPath_, boldPath_;
   bool ttfStarted_ = false;
   bool warned_ = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  // Two faces per weight: one at the layout's measuring size, one resized for each label
+  // drawn. Each open face of the CJK font holds over two megabytes, and best-fit labels ask
+  // for many sizes; the drawn labels are cached as textures, so resizing is rare.
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;
+    bool tried = false;
+  };
+  Face measure_[2], draw_[2];
   struct Cached {
     SDL_Texture* texture;
     int w, h;
