@@ -3,6 +3,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -45,6 +46,7 @@ class MixerAudioBackend : public AudioBackend {
   }
 
   uint64_t Play(const AudioClip& clip, float gain, bool loop) override {
+    if (loop) FreeIdleLoops(&clip);
     Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -55,6 +57,7 @@ class MixerAudioBackend : public AudioBackend {
       if (channel < 0) return 0;
     }
     Mix_Volume(channel, MixVolume(gain));
+    if (loop) loopClips_.insert(&clip);
     const uint64_t voice = ++next_;
     channelVoice_[static_cast<size_t>(channel)] = voice;
     return voice;
@@ -85,6 +88,29 @@ class MixerAudioBackend : public AudioBackend {
     return -1;
   }
 
+  // A music loop decoded whole is tens of megabytes: one that no channel plays any more is
+  // freed when another loop starts (the same loop started again keeps its chunk).
+  void FreeIdleLoops(const AudioClip* starting) {
+    for (auto it = loopClips_.begin(); it != loopClips_.end();) {
+      const AudioClip* clip = *it;
+      auto found = chunks_.find(clip);
+      Mix_Chunk* chunk = found == chunks_.end() ? nullptr : found->second;
+      if (clip == starting || (chunk && Playing(chunk))) {
+        ++it;
+        continue;
+      }
+      if (chunk) Mix_FreeChunk(chunk);
+      if (found != chunks_.end()) chunks_.erase(found);
+      it = loopClips_.erase(it);
+    }
+  }
+
+  bool Playing(Mix_Chunk* chunk) const {
+    for (size_t c = 0; c < channelVoice_.size(); ++c)
+      if (Mix_Playing(static_cast<int>(c)) && Mix_GetChunk(static_cast<int>(c)) == chunk) return true;
+    return false;
+  }
+
   Mix_Chunk* ChunkOf(const AudioClip& clip) {
     auto it = chunks_.find(&clip);
     if (it != chunks_.end()) return it->second;
@@ -95,6 +121,7 @@ class MixerAudioBackend : public AudioBackend {
   }
 
   std::unordered_map<const AudioClip*, Mix_Chunk*> chunks_;
+  std::unordered_set<const AudioClip*> loopClips_;
   std::vector<uint64_t> channelVoice_;
   uint64_t next_ = 0;
   bool opened_ = false;
