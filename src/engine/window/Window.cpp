@@ -18,6 +18,22 @@
 namespace engine {
 namespace {
 
+// A GL renderer whose GL is a software rasteriser (no GPU: a virtual display, a remote desktop)
+// takes about twice the CPU of SDL's own software renderer for these flat sprites.
+bool OnSoftwareGl(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 struct WindowState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -176,6 +192,13 @@ bool Window::Open(const WindowOptions& options) {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no GL stand-in for the window surface
     else
       w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // the player's own choice stands
+    if (w.renderer && (!chosen || !*chosen) && OnSoftwareGl(w.renderer)) {
+      SDL_DestroyRenderer(w.renderer);
+      w.renderer = nullptr;
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      Debug::Log("Window: no GPU, drawing with the software renderer");
+    }
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!w.window || !w.renderer) {
