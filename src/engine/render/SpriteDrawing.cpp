@@ -76,7 +76,15 @@ void Triangles(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v) {
   SDL_RenderGeometry(r, tex, v.data(), int(v.size()), nullptr, 0);
 }
 
-void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode) {
+bool Inside(const SDL_FRect& a, const SDL_FRect& b) {
+  constexpr float e = 1e-4f;
+  return a.x >= b.x - e && a.y >= b.y - e && a.x + a.w <= b.x + b.w + e && a.y + a.h <= b.y + b.h + e;
+}
+
+// An upright quad that takes its pixels from the texture's flat region is a filled rect of
+// that colour: the software renderer fills far faster than it scales a tinted texture.
+void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode,
+          const FlatRegion* flat = nullptr) {
   if (!tex || t.positions.empty() || c.a <= 0.002f) return;
   SDL_SetTextureBlendMode(tex, mode);
   const SDL_Color sc = ToSdl(c);
@@ -95,7 +103,13 @@ void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c
       }
       const SDL_Rect src{int(std::lround(uv.x * float(tw))), int(std::lround(uv.y * float(th))),
                          int(std::lround(uv.w * float(tw))), int(std::lround(uv.h * float(th)))};
-      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
+      if (flat && dst.w > 0 && dst.h > 0 && Inside(uv, flat->uv)) {
+        const SDL_Color fc = ToSdl({c.r * flat->colour.r, c.g * flat->colour.g, c.b * flat->colour.b, c.a * flat->colour.a});
+        SDL_SetRenderDrawBlendMode(r, mode);
+        SDL_SetRenderDrawColor(r, fc.r, fc.g, fc.b, fc.a);
+        SDL_RenderFillRectF(r, &dst);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      } else if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
         SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(tex, sc.a);
         SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, flip);
@@ -221,15 +235,20 @@ void DrawWithMaterial(SDL_Renderer* r, const SpriteTextures& tex, const Textured
     c.a *= 1.0f - 0.35f * holo;
   }
   if (c.a <= 0.002f) return;
-  if (grey < 0.999f) Draw(r, tex.base, tris, c, SDL_BLENDMODE_BLEND);
-  if (grey > 0.001f) Draw(r, tex.Grey(), tris, {c.r, c.g, c.b, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND);
+  const FlatRegion base = tex.Flat(SpriteTextures::Variant::Base), greyed = tex.Flat(SpriteTextures::Variant::Grey),
+                   white = tex.Flat(SpriteTextures::Variant::Silhouette);
+  const bool flat = tex.hasFlat();
+  if (grey < 0.999f) Draw(r, tex.base, tris, c, SDL_BLENDMODE_BLEND, flat ? &base : nullptr);
+  if (grey > 0.001f)
+    Draw(r, tex.Grey(), tris, {c.r, c.g, c.b, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND,
+         flat ? &greyed : nullptr);
   if (hit > 0.001f) {
     const Color hc = m.GetColor("_HitEffectColor");
-    Draw(r, tex.Silhouette(), tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND);
+    Draw(r, tex.Silhouette(), tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND, flat ? &white : nullptr);
   }
   if (shine > 0.001f) {
     const float pulse = 0.5f + 0.5f * std::sin(m.GetFloat("_ShineRotate"));
-    Draw(r, tex.Silhouette(), tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD);
+    Draw(r, tex.Silhouette(), tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD, flat ? &white : nullptr);
   }
 }
 

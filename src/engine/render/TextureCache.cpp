@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -48,7 +49,39 @@ SDL_Surface* Variant(SDL_Surface* src, bool white) {
   return s;
 }
 
+// The centre of a 9-slice sprite, if every pixel of it is the same.
+bool FlatCentre(const SDL_Surface* s, const Sprite& sprite, FlatRegion& out) {
+  const Vector4 b = sprite.border;
+  if (b == Vector4{} || sprite.size.x <= 0 || sprite.size.y <= 0) return false;
+  const float u0 = b.x / sprite.size.x, u1 = 1 - b.z / sprite.size.x;
+  const float v0 = b.w / sprite.size.y, v1 = 1 - b.y / sprite.size.y;  // rows run top-down
+  const int x0 = int(std::ceil(u0 * float(s->w))), x1 = int(std::floor(u1 * float(s->w)));
+  const int y0 = int(std::ceil(v0 * float(s->h))), y1 = int(std::floor(v1 * float(s->h)));
+  if (x1 - x0 < 1 || y1 - y0 < 1) return false;
+  const auto* first = static_cast<const uint8_t*>(s->pixels) + y0 * s->pitch + x0 * 4;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (std::memcmp(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4, first, 4) != 0) return false;
+  out.uv = {float(x0) / float(s->w), float(y0) / float(s->h), float(x1 - x0) / float(s->w), float(y1 - y0) / float(s->h)};
+  out.colour = {first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
+  return true;
+}
+
 }  // namespace
+
+FlatRegion SpriteTextures::Flat(Variant v) const {
+  FlatRegion f = flat_;
+  const Color c = flat_.colour;
+  if (v == Variant::Grey) {
+    // Same luminance as the grey copy's pixels.
+    const float l = std::min(255.0f, 0.299f * c.r * 255 + 0.587f * c.g * 255 + 0.114f * c.b * 255);
+    const float g = float(uint8_t(l)) / 255.0f;
+    f.colour = {g, g, g, c.a};
+  } else if (v == Variant::Silhouette) {
+    f.colour = {1, 1, 1, c.a};
+  }
+  return f;
+}
 
 TextureCache::~TextureCache() {
   for (auto& [k, e] : entries_) Free(e.textures);
@@ -103,6 +136,12 @@ SpriteTextures TextureCache::Make(SDL_Surface* rgba, const Sprite* sprite) {
   t.width = rgba->w;
   t.height = rgba->h;
   t.base = SDL_CreateTextureFromSurface(renderer_, rgba);
+  if (!sprite) {
+    t.hasFlat_ = true;
+    t.flat_ = {{0, 0, 1, 1}, {1, 1, 1, 1}};
+  } else {
+    t.hasFlat_ = FlatCentre(rgba, *sprite, t.flat_);
+  }
   SDL_FreeSurface(rgba);
   if (t.base) SDL_SetTextureBlendMode(t.base, SDL_BLENDMODE_BLEND);
   return t;

@@ -11,8 +11,13 @@
 namespace engine {
 
 class TextRenderer;
-
 class TextureCache;
+
+// A rect of a texture (texture coordinates, top-down) whose pixels are all one colour.
+struct FlatRegion {
+  SDL_FRect uv{};
+  Color colour{1, 1, 1, 1};
+};
 
 // A sprite's picture on the GPU, and for the sprite effects a grey copy and a white silhouette
 // (hit flash, shine). The copies are made on first use: most sprites never need them, and three
@@ -24,11 +29,19 @@ struct SpriteTextures {
   SDL_Texture* Grey() const;
   SDL_Texture* Silhouette() const;
 
+  enum class Variant { Base, Grey, Silhouette };
+  // Whether part of the picture is one flat colour: the whole of the plain white picture, or
+  // the centre of a 9-slice panel. Drawn as filled rects where a quad lies inside it.
+  bool hasFlat() const { return hasFlat_; }
+  FlatRegion Flat(Variant v) const;
+
  private:
   friend class TextureCache;
   mutable SDL_Texture* grey_ = nullptr;
   mutable SDL_Texture* silhouette_ = nullptr;
   mutable bool greyMade_ = false, silhouetteMade_ = false;
+  bool hasFlat_ = false;
+  FlatRegion flat_;
   TextureCache* cache_ = nullptr;
   const Sprite* sprite_ = nullptr;  // null: the plain white picture
 };

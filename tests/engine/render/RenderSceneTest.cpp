@@ -114,6 +114,52 @@ TEST_F(RenderTest, MaterialEffectsOnSprites) {
   }
 }
 
+// The centre of a 9-slice panel and a plain image are drawn as filled rects; with every effect
+// they must look as the tinted texture would.
+TEST_F(RenderTest, FlatPanelCentresAndPlainImagesKeepTheirEffects) {
+  ASSERT_TRUE(ok);
+  const Color bg = kBackground;
+  struct Case {
+    const char* name;
+    bool sliced;
+    Color color;
+    void (*setup)(Image*);
+    Color expected;
+  };
+  const Case cases[] = {
+      {"panel, tinted", true, {0.5f, 1, 1, 1}, [](Image*) {}, {0.5f, 0, 0, 1}},
+      {"panel, half transparent", true, {1, 1, 1, 0.5f}, [](Image*) {}, {0.5f, 0, 0.1f, 1}},
+      {"panel, grey", true, Color::white(), [](Image* i) { i->SetMaterialFloat("_GreyscaleBlend", 1); },
+       {0.3f, 0.3f, 0.3f, 1}},
+      {"panel, hit flash", true, Color::white(),
+       [](Image* i) {
+         i->SetMaterialColor("_HitEffectColor", Color::white());
+         i->SetMaterialFloat("_HitEffectBlend", 1);
+       },
+       Color::white()},
+      {"panel, faded away", true, Color::white(), [](Image* i) { i->SetMaterialFloat("_FadeAmount", 1); }, bg},
+      {"plain, half transparent", false, {0, 1, 0, 0.5f}, [](Image*) {}, {0, 0.5f, 0.1f, 1}},
+      {"plain, grey", false, {0, 1, 0, 1}, [](Image* i) { i->SetMaterialFloat("_GreyscaleBlend", 1); },
+       {0, 1, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image* img = ImageAt({0, 0}, {6, 6}, c.color);
+    if (c.sliced) {
+      auto sprite = Sprite::MakePlaceholder("Panel", {128, 128},
+                                            {SpritePlaceholder::Shape::RoundedBox, Color::red(), Color::black(), ""});
+      sprite->border = {32, 32, 32, 32};
+      img->sprite = sprite;
+      img->type = Image::Type::Sliced;
+    }
+    c.setup(img);
+    const PixelImage frame = Frame();
+    ExpectColor(frame.At(Px(0), Py(0)), c.expected, 0.04f);
+    ExpectColor(frame.At(Px(1.5f), Py(-1.2f)), c.expected, 0.04f);
+    Destroy(img->gameObject());
+  }
+}
+
 TEST_F(RenderTest, SharedMaterialActsOnEveryGraphicThatHasIt) {
   ASSERT_TRUE(ok);
   auto* a = ImageAt({-2, 0}, {1, 1}, Color::green());

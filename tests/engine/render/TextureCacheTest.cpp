@@ -61,4 +61,34 @@ TEST(TextureCacheTest, AnSvgIsRasterisedAtItsOwnSizeWithItsColoursAndTransparenc
   std::filesystem::remove(file);
 }
 
+TEST(TextureCacheTest, TheFlatCentreOfANineSliceSpriteIsFound) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(r, nullptr);
+  TextureCache cache(r, nullptr);
+  auto panel = Sprite::MakePlaceholder("Panel", {128, 128},
+                                       {SpritePlaceholder::Shape::RoundedBox, Color::red(), Color::black(), ""});
+  panel->border = {32, 32, 32, 32};
+  const SpriteTextures& t = cache.Get(panel);
+  ASSERT_TRUE(t.hasFlat());
+  const FlatRegion flat = t.Flat(SpriteTextures::Variant::Base);
+  EXPECT_NEAR(flat.uv.x, 0.25f, 0.01f);
+  EXPECT_NEAR(flat.uv.w, 0.5f, 0.01f);
+  EXPECT_NEAR(flat.colour.r, 1.0f, 0.01f);
+  EXPECT_NEAR(flat.colour.a, 1.0f, 0.01f);
+  EXPECT_NEAR(t.Flat(SpriteTextures::Variant::Grey).colour.r, 76.0f / 255.0f, 0.01f);
+
+  // No border, or a centre with a picture in it: nothing is flat.
+  auto unsliced = Sprite::MakePlaceholder("Box", {128, 128},
+                                          {SpritePlaceholder::Shape::RoundedBox, Color::red(), Color::black(), ""});
+  EXPECT_FALSE(cache.Get(unsliced).hasFlat());
+  auto ring = Sprite::MakePlaceholder("Ring", {128, 128},
+                                      {SpritePlaceholder::Shape::Circle, Color::red(), Color::black(), ""});
+  ring->border = {8, 8, 8, 8};
+  EXPECT_FALSE(cache.Get(ring).hasFlat());
+  EXPECT_TRUE(cache.Get(nullptr).hasFlat());
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+
 }  // namespace
