@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -62,7 +64,7 @@ TEST_F(WindowTest, OpensAPortraitGameAreaAndDraws) {
   EXPECT_EQ(Screen::height, 400);
   auto* s = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
   s->sprite = Sprite::MakePlaceholder("Solid", {100, 100}, {SpritePlaceholder::Shape::Box, Color::red(), Color::red(), ""});
-  const auto path = (std::filesystem::temp_directory_path() / "ic_window_shot.png").string();
+  const auto path = (std::filesystem::temp_directory_path() / ("ic_window_shot_" + std::to_string(getpid()) + ".png")).string();
   RenderSystem::current()->RequestScreenshot(path);
   eng.Step();
   EXPECT_TRUE(RenderSystem::current()->screenshotWritten());
