@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "data/constants/ConstantData.h"
 #include "data/csv/EnumName.h"
 #include "data/localisation/LanguageManager.h"
 #include "data/stat/PlayerStat.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/format/ExtensionMethods.h"
 #include "foundation/text/TextForm.h"
+#include "screens/reward/RewardPayment.h"
 
 namespace {
 std::string Minutes(double value) { return NumberText::Double(value) + LanguageManager::Ins()->SetString("Minute"); }
@@ -35,7 +35,9 @@ double RewardIcon::QuestAmount(float rewardValue, float questRewardPercent) {
 void RewardIcon::SetIcon(const QuestChart& chart) {
   SetSprite(IconImg.Get(), chart.RewardType);
   if (!Amount || !PaidInUnits(chart.RewardType)) return;
-  const double x = QuestAmount(chart.RewardValue, ConstantData::LivePlayerStat().QuestReward);
+  // The live sheet through the hub; without one no quest bonus applies.
+  const PlayerStat* stat = RewardPayment::LiveStat();
+  const double x = QuestAmount(chart.RewardValue, stat ? stat->QuestReward : 0.0f);
   Amount->text = chart.RewardType == RewardType::SoulStone ? NumberText::Double(x) : Minutes(x);
 }
 
