@@ -45,8 +45,9 @@ class EnemyBase : public engine::Behaviour {
   const EnemyChart* chart = nullptr;  // the row of this life, owned by the table registry
 
   // A new life for a pooled enemy: stats for the real stage number, walking, in Enemies. The
-  // row must be the table registry's.
+  // row must be the table registry's (or outlive the enemy): the enemy keeps pointing at it.
   void Setup(const EnemyChart& row, int stageNo, bool boss);
+  void Setup(EnemyChart&& row, int stageNo, bool boss) = delete;
   void SetHp();
   void Move();
   void StopMove();

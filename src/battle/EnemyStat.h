@@ -23,7 +23,9 @@ class EnemyStat {
   const EnemyChart* data = nullptr;  // the enemy's row, owned by the table registry
   bool isBoss = false;
 
+  // Keeps pointing at row, which must outlive the stats.
   void SetStat(const EnemyChart& row, int32_t stageNo, bool boss);
+  void SetStat(EnemyChart&& row, int32_t stageNo, bool boss) = delete;
   // Speed and defence back to their values without buffs, immunities cleared; hit points and
   // gold kept.
   void InitStat();
