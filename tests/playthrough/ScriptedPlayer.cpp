@@ -1,0 +1,399 @@
+#include "playthrough/ScriptedPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <utility>
+
+#include "battle/StageManager.h"
+#include "battle/supplies/SuppliesBase.h"
+#include "data/constants/ConstantData.h"
+#include "data/records/DungeonSaveData.h"
+#include "data/records/PlayerData.h"
+#include "data/records/StageHub.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/device/Settings.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/MemorySaveStore.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "layouts/Layouts.h"
+#include "screens/equipment/EquipmentIcon.h"
+#include "screens/heroes/HeroIcon.h"
+#include "shell/title/StartManager.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr const char* kNotInGame = "not part of the game";
+
+// Dialogs that close themselves after a moment; the policy looks past them.
+bool SelfClosing(const std::string& name) { return name == "DialogCautionBar" || name == "DialogBossWarning"; }
+
+std::vector<GameObject*> OpenDialogs() {
+  std::vector<GameObject*> out;
+  auto* canvas = GameObject::Find("Ui Canvas");
+  engine::Transform* parent = canvas ? canvas->transform()->Find("Dialog") : nullptr;
+  if (!parent) return out;
+  for (auto* child : parent->gameObject()->children())
+    if (child->IsAlive() && child->activeInHierarchy()) out.push_back(child);
+  return out;
+}
+
+// What a finger could press now: shown, switched on, and the first thing under its centre.
+bool Tappable(GameObject* go) {
+  if (!go || !go->IsAlive() || !go->activeInHierarchy()) return false;
+  if (engine::CanvasGroup::GroupAlpha(go) <= 0) return false;
+  auto* s = go->GetComponent<engine::Selectable>();
+  if (s && !s->IsInteractable()) return false;
+  const auto hits = engine::EventSystem::RaycastAll(UiDriver::ScreenCenter(go));
+  return !hits.empty() && hits.front()->transform()->IsChildOf(go->transform());
+}
+
+template <typename T>
+std::vector<GameObject*> Below(GameObject* root) {
+  std::vector<GameObject*> out;
+  if (!root) return out;
+  for (auto* c : root->GetComponentsInChildren<T>(false)) out.push_back(c->gameObject());
+  return out;
+}
+
+PlayerData* Player() {
+  auto* stage = StageManager::Ins();
+  return stage && stage->PlayerData.IsLoaded() ? &stage->PlayerData : nullptr;
+}
+
+std::string Time(double t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "t=%.1f", t);
+  return buf;
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(Options options) : options_(std::move(options)) {}
+
+ScriptedPlayer::~ScriptedPlayer() {
+  if (engine_) Kill();
+}
+
+double ScriptedPlayer::gameTime() const { return elapsedBefore_ + (engine_ ? engine::Time::unscaledTime : 0); }
+
+void ScriptedPlayer::Fail(const std::string& what) { failures_.push_back(Time(gameTime()) + ": " + what); }
+
+void ScriptedPlayer::Start() {
+  engine::EngineConfig config;
+  config.headless = true;
+  config.assetsDir = IC_ASSETS_DIR;
+  config.dataDir = options_.dataDir;
+  // Each start has its own seed, fixed by the run's seed and the number of starts before it.
+  config.seed = options_.seed + static_cast<uint64_t>(elapsedBefore_);
+  engine::Application::languageOverride = "en";
+  engine_ = std::make_unique<engine::Engine>(config);
+  ui_ = std::make_unique<UiDriver>(*engine_);
+  engine::Debug::SetEcho(std::getenv("IC_PLAYTHROUGH_ECHO") != nullptr);
+  engine::Debug::ClearCapture();
+  std::string error;
+  if (!engine::Settings::Load(&error)) Fail("settings: " + error);
+  // The game clock's time source is refused on the loopback: the engine's clock is the clock.
+  engine::GameSettings settings = engine::Settings::Current();
+  settings.timeSources = {"http://127.0.0.1:9/"};
+  engine::Settings::Set(settings);
+  if (!engine::SaveStore::OpenPersistent(error)) Fail("save database: " + error);
+  RegisterLayouts();
+  StartManager::scriptedRun = false;
+  engine::SceneManager::LoadScene(0);
+  // The prompt shows once the title has started the services and loaded the tables.
+  if (!engine_->RunUntil([] {
+        auto* prompt = UiDriver::TryFind("Ui Canvas/TouchToStartText");
+        return prompt && prompt->activeInHierarchy() && Tappable(UiDriver::TryFind("Ui Canvas/BackPanelBtn"));
+      }, 30)) {
+    Fail("the title never offered its prompt");
+    return;
+  }
+  ui_->Click("Ui Canvas/BackPanelBtn");
+  taps_["Title/BackPanelBtn"]++;
+  if (!engine_->RunUntil([] { return Player() && engine::SceneManager::GetActiveScene().name == "Main"; }, 30))
+    Fail("\"Main\" never loaded from the title");
+  nextTick_ = engine::Time::unscaledTime;
+  nextScreenAt_ = gameTime() + 20;
+  topDialog_ = 0;
+  topLooks_ = tapsInTop_ = 0;
+}
+
+void ScriptedPlayer::Kill() {
+  CheckLog();
+  elapsedBefore_ += engine::Time::unscaledTime;
+  // Whatever the teardown would store is lost, as under a kill.
+  engine::SaveStore::SetCurrent(std::make_shared<engine::MemorySaveStore>());
+  ui_.reset();
+  engine_.reset();
+  engine::Application::languageOverride.clear();
+  engine::Application::ResetQuit();
+  engine::Debug::SetEcho(true);
+}
+
+void ScriptedPlayer::Play(double seconds) {
+  if (!engine_) return;
+  const double end = gameTime() + seconds;
+  while (gameTime() < end) {
+    engine_->Step();
+    if (engine::Time::unscaledTime >= nextTick_) {
+      Tick();
+      nextTick_ = engine::Time::unscaledTime + options_.tick;
+    }
+    if (engine::Application::quitRequested()) {
+      Fail("the game asked to quit");
+      return;
+    }
+  }
+}
+
+void ScriptedPlayer::Tick() {
+  CheckLog();
+  CheckCurrencies();
+  TrackMarks();
+  if (!Player()) return;
+  GameObject* top = nullptr;
+  for (auto* d : OpenDialogs())
+    if (!SelfClosing(d->name())) top = d;
+  const int topId = top ? top->GetInstanceID() : 0;
+  if (topId != topDialog_) {
+    topDialog_ = topId;
+    topLooks_ = tapsInTop_ = 0;
+    if (top) screens_[top->name()]++;
+  }
+  if (!top) {
+    HandleMain();
+    return;
+  }
+  if (++topLooks_ == options_.stuckTicks) {
+    Fail(top->name() + " stayed open through " + std::to_string(topLooks_) + " looks");
+    ui_->Back();
+    taps_["back key"]++;
+    return;
+  }
+  HandleDialog(top);
+}
+
+void ScriptedPlayer::CheckLog() {
+  for (const auto& e : engine::Debug::Captured()) {
+    const auto at = e.message.find(kNotInGame);
+    if (at != std::string::npos) {
+      // "DialogManager: DialogHero is not part of the game yet; nothing opens"
+      const auto colon = e.message.find(": ");
+      const size_t from = colon == std::string::npos || colon > at ? 0 : colon + 2;
+      missing_.insert(e.message.substr(from, at > from + 4 ? at - from - 4 : 0));
+    } else if (e.level == engine::LogLevel::Error) {
+      Fail("log error: " + e.message);
+    }
+  }
+  engine::Debug::ClearCapture();
+}
+
+void ScriptedPlayer::CheckCurrencies() {
+  const PlayerData* p = Player();
+  if (!p) return;
+  const std::pair<const char*, double> held[] = {{"gold", p->Gold}, {"soul stones", p->SoulStone}, {"magicite", p->Magicite}};
+  for (const auto& [name, value] : held)
+    if (value < 0) Fail(std::string(name) + " went negative: " + std::to_string(value));
+}
+
+void ScriptedPlayer::TrackMarks() {
+  const PlayerData* p = Player();
+  if (!p) return;
+  const double t = gameTime();
+  for (int stage : {10, 30, 50, 100})
+    if (p->TopStage >= stage && !marks_.stageReached.count(stage)) marks_.stageReached[stage] = t;
+  if (lastAscensionCount_ >= 0 && p->AscensionCount > lastAscensionCount_ && !marks_.firstAscension)
+    marks_.firstAscension = t;
+  lastAscensionCount_ = p->AscensionCount;
+  const int dispatched = static_cast<int>(std::count_if(p->Quests.begin(), p->Quests.end(), [](const auto& q) { return q->IsDiapatch; }));
+  if (lastDispatched_ >= 0 && dispatched > lastDispatched_) rewards_["dispatch"] += dispatched - lastDispatched_;
+  lastDispatched_ = dispatched;
+  if (auto* hub = StageHub::Current())
+    if (const DungeonSaveData* d = hub->LiveDungeonData()) {
+      if (lastTopDungeonLv_ >= 0 && d->TopDungeonLv > lastTopDungeonLv_ && !marks_.firstDungeonClear)
+        marks_.firstDungeonClear = t;
+      lastTopDungeonLv_ = d->TopDungeonLv;
+    }
+  if (t >= nextMinuteMark_) {
+    marks_.stageTrace.emplace_back(t, p->Stage);
+    nextMinuteMark_ = t + 60;
+  }
+  if (t >= nextHourMark_) {
+    const int owned = static_cast<int>(std::count_if(p->Heroes.begin(), p->Heroes.end(), [](const auto& h) { return h->IsOwn; }));
+    marks_.heroesOwned.emplace_back(t, owned);
+    nextHourMark_ = t + 3600;
+  }
+}
+
+bool ScriptedPlayer::Tap(GameObject* go, const std::string& label) {
+  if (!Tappable(go)) return false;
+  ui_->Click(go);
+  taps_[label]++;
+  ++tapsInTop_;
+  return true;
+}
+
+bool ScriptedPlayer::TapFirst(GameObject* root, const std::vector<std::string>& names) {
+  const auto buttons = Below<engine::Button>(root);
+  const std::string owner = root->name();
+  for (const auto& name : names)
+    for (auto* b : buttons)
+      if (b->name() == name && Tap(b, owner + "/" + name)) return true;
+  return false;
+}
+
+void ScriptedPlayer::Close(GameObject* dialog) {
+  // The tap may close and destroy the dialog.
+  const std::string name = dialog->name();
+  if (TapFirst(dialog, {"CloseBtn"})) return;
+  ui_->Back();
+  taps_[name + "/back key"]++;
+}
+
+bool ScriptedPlayer::HandleDialog(GameObject* dialog) {
+  const std::string name = dialog->name();
+  // A visit that keeps tapping without closing is cut short; the next visit goes on.
+  if (tapsInTop_ >= 12) {
+    Close(dialog);
+    return true;
+  }
+  // A claim waits a few looks for what lies over its button (a caution bar) to go.
+  auto claim = [&](const std::vector<std::string>& buttons, const std::string& kind) {
+    if (TapFirst(dialog, buttons)) {
+      rewards_[kind]++;
+      return true;
+    }
+    if (topLooks_ >= 8) return false;
+    for (auto* b : Below<engine::Button>(dialog))
+      if (std::find(buttons.begin(), buttons.end(), b->name()) != buttons.end() &&
+          b->GetComponent<engine::Selectable>()->IsInteractable())
+        return true;
+    return false;
+  };
+  if (name == "DialogAttendance") {
+    if (claim({"ClaimBtn"}, "attendance")) return true;
+  } else if (name == "DialogOfflineReward") {
+    if (claim({"AdGetBtn", "GetBtn"}, "offline reward")) return true;
+  } else if (name == "DialogAdReward") {
+    if (claim({"AdBtn", "GetBtn"}, "reward pop-up (crate or quest)")) return true;
+  } else if (name == "DialogAscension") {
+    const PlayerData* p = Player();
+    const double offer = p ? ConstantData::GetAscensionMagicite(p->Stage) : 0;
+    if (offer > 0 && offer >= lastAscensionOffer_ && claim({"AdAscensionBtn", "AscensionBtn"}, "ascension")) {
+      lastAscensionOffer_ = offer;
+      return true;
+    }
+  } else if (name == "DialogRelic" || name == "DialogCastle") {
+    if (TapFirst(dialog, {"LvUpBtn"})) return true;
+  } else if (name == "DialogShop") {
+    if (TapFirst(dialog, {"Gacha15Btn", "Gacha35Btn"})) return true;
+  } else if (name == "DialogEquipment") {
+    // Each owned piece in turn: its info dialog equips, fuses and enchants.
+    std::vector<GameObject*> owned;
+    for (auto* icon : Below<EquipmentIcon>(dialog)) {
+      auto* lock = icon->transform()->Find("Picture/LockObj");
+      if (!lock || !lock->gameObject()->activeSelf()) owned.push_back(icon);
+    }
+    if (tapsInTop_ < static_cast<int>(owned.size()) && Tap(owned[static_cast<size_t>(tapsInTop_)], "DialogEquipment/EquipmentIcon"))
+      return true;
+  } else if (name == "DialogEquipmentInfo") {
+    if (tapsInTop_ < 3 && TapFirst(dialog, {"EquipBtn", "FusionBtn", "EnchantBtn"})) return true;
+  } else if (name == "DialogQuest") {
+    if (claim({"AchieveBtn"}, "quest reward")) return true;
+    if (tapsInTop_ < 4 && TapFirst(dialog, {"DisPatchBtn"})) return true;
+  } else if (name == "DialogQuestInfo") {
+    // Every free hero in turn into the empty places, then the dispatch; the dialog closes itself
+    // when the heroes meet the quest's conditions.
+    const auto icons = Below<HeroIcon>(dialog);
+    for (size_t i = static_cast<size_t>(tapsInTop_); i < icons.size() && i < 5; ++i)
+      if (Tap(icons[i], "DialogQuestInfo/HeroIcon")) return true;
+    if (tapsInTop_ < 8 && TapFirst(dialog, {"DispatchBtn"})) {
+      tapsInTop_ = 8;
+      return true;
+    }
+  } else if (name == "DialogConfirmAndCancel") {
+    if (TapFirst(dialog, {"ConfirmBtn"})) return true;
+  }
+  Close(dialog);
+  return true;
+}
+
+void ScriptedPlayer::HandleMain() {
+  // Crates: the flying box is tapped on the field.
+  for (auto* crate : engine::FindObjectsOfType<SuppliesBase>())
+    if (crate->gameObject()->activeInHierarchy() && !crate->isClick) {
+      ui_->TapWorld(crate->transform()->position());
+      taps_["crate"]++;
+      return;
+    }
+  // A pending power-up, then the cheapest level-up (the lowest level costs least).
+  auto* slots = UiDriver::TryFind("Ui Canvas/Slots");
+  if (slots) {
+    // Its dialog may not open: then the button is tried again a minute later.
+    if (gameTime() >= nextPowerUpAt_)
+      for (auto* b : Below<engine::Button>(slots))
+        if (b->name() == "PowerUpBtn" && Tap(b, "Slot/PowerUpBtn")) {
+          nextPowerUpAt_ = gameTime() + 60;
+          return;
+        }
+  }
+  PlayerData* p = Player();
+  GameObject* cheapest = nullptr;
+  int cheapestLv = 0;
+  for (size_t i = 0; p && i < p->Slots.size(); ++i) {
+    auto* btn = UiDriver::TryFind("Ui Canvas/Slots/Slot" + std::to_string(i + 1) + "/LvUpBtn");
+    if (!Tappable(btn)) continue;
+    if (!cheapest || p->Slots[i]->Lv < cheapestLv) {
+      cheapest = btn;
+      cheapestLv = p->Slots[i]->Lv;
+    }
+  }
+  if (cheapest && Tap(cheapest, "Slot/LvUpBtn")) return;
+  if (gameTime() >= nextScreenAt_) {
+    OpenNextScreen();
+    nextScreenAt_ = gameTime() + 15;
+  }
+}
+
+void ScriptedPlayer::OpenNextScreen() {
+  static const char* const kScreens[] = {"QuestBtn", "RelicBtn", "CastleBtn", "EquipmentBtn", "ShopBtn",
+                                         "AscensionBtn", "HeroBtn", "DungeonBtn", "AttendanceBtn", "SettingBtn"};
+  const std::string button = kScreens[nextScreen_++ % std::size(kScreens)];
+  if (button == "AttendanceBtn" || button == "SettingBtn") {
+    // Behind the fold-out menu: open it, let the items slide up, tap the item.
+    if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerUi/MenuBtn"), "PlayerUi/MenuBtn")) return;
+    engine_->RunFor(1);
+    if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerMenu/" + button), "PlayerMenu/" + button))
+      Fail("the menu's " + button + " could not be tapped after opening the menu");
+    return;
+  }
+  Tap(UiDriver::TryFind("Ui Canvas/PlayerUi/" + button), "PlayerUi/" + button);
+}
+
+std::string ScriptedPlayer::Report() const {
+  std::ostringstream out;
+  auto table = [&](const char* title, const std::map<std::string, int>& rows) {
+    out << title << "\n";
+    for (const auto& [k, v] : rows) out << "  " << k << ": " << v << "\n";
+  };
+  table("screens opened (times):", screens_);
+  table("reward kinds claimed (times):", rewards_);
+  table("taps (times):", taps_);
+  out << "screens the game could not open:\n";
+  for (const auto& m : missing_) out << "  " << m << "\n";
+  return out.str();
+}
