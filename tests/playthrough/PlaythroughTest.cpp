@@ -66,23 +66,29 @@ void PlayWithKills(ScriptedPlayer& player, int legs, double legSeconds) {
 }  // namespace
 
 // A new player on the shipped tables for a few minutes of game time, killed and restarted on the
-// same folder every minute and a half: every screen of the bottom bar is tapped, what it offers
+// same folder between legs: every screen of the bottom bar is tapped, what it offers
 // is bought or claimed, and no check of the run fails.
 TEST(Playthrough, AFreshSaveIsPlayedThroughEveryScreenAndSurvivesKills) {
   TempDataDir dir;
   ASSERT_FALSE(dir.path.empty());
   ScriptedPlayer player({dir.path, 7});
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizers a game second costs many times more: a shorter run.
+  PlayWithKills(player, 3, 60);
+#else
   PlayWithKills(player, 4, 90);
+#endif
   std::cout << player.Report();
 
   for (const auto& f : player.failures()) ADD_FAILURE() << f;
   // Screens whose dialogs the game does not build: the policy taps their buttons and the game
   // says so. Any other refusal is a fault.
-  const std::set<std::string> notBuilt = {"DialogHero", "DialogDungeon", "DialogSlotPowerUp"};
+  const std::set<std::string> notBuilt = {"DialogDungeon"};
   for (const auto& m : player.missingScreens()) EXPECT_TRUE(notBuilt.count(m)) << m;
 
   for (const char* screen : {"DialogAttendance", "DialogQuest", "DialogRelic", "DialogCastle", "DialogEquipment",
-                             "DialogShop", "DialogAscension", "DialogSetting"})
+                             "DialogShop", "DialogAscension", "DialogSetting", "DialogHero",
+                             "DialogHeroInfo", "DialogSlotPowerUp"})
     EXPECT_GT(player.screensSeen().count(screen), 0u) << screen;
   EXPECT_GT(player.rewardKinds().count("attendance"), 0u);
   EXPECT_GT(player.taps().count("Slot/LvUpBtn"), 0u);

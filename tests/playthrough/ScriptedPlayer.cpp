@@ -27,8 +27,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "layouts/Layouts.h"
 #include "screens/equipment/EquipmentIcon.h"
+#include "screens/heroes/DialogHeroInfo.h"
 #include "screens/heroes/HeroIcon.h"
 #include "shell/title/StartManager.h"
 
@@ -130,6 +132,7 @@ void ScriptedPlayer::Start() {
   nextScreenAt_ = gameTime() + 20;
   topDialog_ = 0;
   topLooks_ = tapsInTop_ = 0;
+  dialogState_.clear();
 }
 
 void ScriptedPlayer::Kill() {
@@ -170,9 +173,20 @@ void ScriptedPlayer::Tick() {
     if (!SelfClosing(d->name())) top = d;
   const int topId = top ? top->GetInstanceID() : 0;
   if (topId != topDialog_) {
+    // A dialog keeps its count of looks and taps while one opened over it is on top.
+    std::map<int, std::pair<int, int>> kept;
+    for (auto* d : OpenDialogs()) {
+      const int id = d->GetInstanceID();
+      if (id == topDialog_) kept[id] = {topLooks_, tapsInTop_};
+      else if (auto it = dialogState_.find(id); it != dialogState_.end()) kept[id] = it->second;
+    }
+    dialogState_ = std::move(kept);
+    auto it = dialogState_.find(topId);
+    const bool seen = it != dialogState_.end();
+    topLooks_ = seen ? it->second.first : 0;
+    tapsInTop_ = seen ? it->second.second : 0;
     topDialog_ = topId;
-    topLooks_ = tapsInTop_ = 0;
-    if (top) screens_[top->name()]++;
+    if (top && !seen) screens_[top->name()]++;
   }
   if (!top) {
     HandleMain();
@@ -300,7 +314,52 @@ bool ScriptedPlayer::HandleDialog(GameObject* dialog) {
   } else if (name == "DialogRelic" || name == "DialogCastle") {
     if (TapFirst(dialog, {"LvUpBtn"})) return true;
   } else if (name == "DialogShop") {
-    if (TapFirst(dialog, {"Gacha15Btn", "Gacha35Btn"})) return true;
+    // A draw only at the price its button shows; a refused draw is a caution over the shop.
+    const PlayerData* p = Player();
+    for (auto* b : Below<engine::Button>(dialog)) {
+      auto* cost = b->transform()->Find("CostChip/Cost");
+      if (!p || !cost || (b->name() != "Gacha15Btn" && b->name() != "Gacha35Btn")) continue;
+      auto* label = cost->gameObject()->GetComponent<engine::Text>();
+      const double price = label ? std::atof(label->text.c_str()) : 0;
+      if (price > 0 && price <= p->SoulStone && Tap(b, "DialogShop/" + b->name())) return true;
+    }
+  } else if (name == "DialogSlotPowerUp") {
+    if (claim({"PurchaseBtn"}, "slot power-up")) return true;
+  } else if (name == "DialogHero") {
+    if (deployPending_) {
+      // Deploy mode: the new hero goes into the slot of the weakest deployed hero.
+      deployPending_ = false;
+      if (const PlayerData* p = Player()) {
+        int slot = 0, weakest = 1 << 30;
+        for (const auto& h : p->Heroes)
+          if (h->IsOwn && h->SlotNo > 0 && h->Grade < weakest) {
+            weakest = h->Grade;
+            slot = h->SlotNo;
+          }
+        engine::Transform* cell = dialog->transform()->Find("DeployStrip/DeploySlot" + std::to_string(slot));
+        if (cell && TapFirst(cell->gameObject(), {"Btn"})) {
+          rewards_["hero deployed"]++;
+          return true;
+        }
+      }
+    }
+    // Each portrait in turn opens its detail, where the hero is summoned, upgraded and enchanted.
+    const auto icons = Below<HeroIcon>(dialog);
+    if (!icons.empty() && tapsInTop_ < 4 && Tap(icons[heroCursor_++ % icons.size()], "DialogHero/HeroIcon")) return true;
+  } else if (name == "DialogHeroInfo") {
+    if (tapsInTop_ < 3 && TapFirst(dialog, {"PurchaseBtn", "UpgradeBtn", "EnchantBtn"})) return true;
+    // An undeployed hero stronger than the weakest one on the wall is deployed.
+    auto* info = dialog->GetComponent<DialogHeroInfo>();
+    const PlayerData* p = Player();
+    if (info && info->data && p && info->data->IsOwn && info->data->SlotNo < 0) {
+      int weakest = 1 << 30;
+      for (const auto& h : p->Heroes)
+        if (h->IsOwn && h->SlotNo > 0) weakest = std::min(weakest, h->Grade);
+      if (info->data->Grade > weakest && TapFirst(dialog, {"DeployBtn"})) {
+        deployPending_ = true;
+        return true;
+      }
+    }
   } else if (name == "DialogEquipment") {
     // Each owned piece in turn: its info dialog equips, fuses and enchants.
     std::vector<GameObject*> owned;
@@ -319,10 +378,12 @@ bool ScriptedPlayer::HandleDialog(GameObject* dialog) {
     // Every free hero in turn into the empty places, then the dispatch; the dialog closes itself
     // when the heroes meet the quest's conditions.
     const auto icons = Below<HeroIcon>(dialog);
+    // Each visit starts from the next hero, so a refused choice is not tried again at once.
     for (size_t i = static_cast<size_t>(tapsInTop_); i < icons.size() && i < 5; ++i)
-      if (Tap(icons[i], "DialogQuestInfo/HeroIcon")) return true;
+      if (Tap(icons[(i + questCursor_) % icons.size()], "DialogQuestInfo/HeroIcon")) return true;
     if (tapsInTop_ < 8 && TapFirst(dialog, {"DispatchBtn"})) {
       tapsInTop_ = 8;
+      ++questCursor_;
       return true;
     }
   } else if (name == "DialogConfirmAndCancel") {
@@ -374,7 +435,9 @@ void ScriptedPlayer::OpenNextScreen() {
                                          "AscensionBtn", "HeroBtn", "DungeonBtn", "AttendanceBtn", "SettingBtn"};
   const std::string button = kScreens[nextScreen_++ % std::size(kScreens)];
   if (button == "AttendanceBtn" || button == "SettingBtn") {
-    // Behind the fold-out menu: open it, let the items slide up, tap the item.
+    // Behind the fold-out menu: open it unless it is open, let the items slide up, tap the item.
+    auto* item = UiDriver::TryFind("Ui Canvas/PlayerMenu/" + button);
+    if (Tap(item, "PlayerMenu/" + button)) return;
     if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerUi/MenuBtn"), "PlayerUi/MenuBtn")) return;
     engine_->RunFor(1);
     if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerMenu/" + button), "PlayerMenu/" + button))

@@ -87,12 +87,16 @@ class ScriptedPlayer {
   int topDialog_ = 0;
   int topLooks_ = 0;
   int tapsInTop_ = 0;
+  std::map<int, std::pair<int, int>> dialogState_;  // (looks, taps) of dialogs under the top one
+  size_t questCursor_ = 0;
   size_t nextScreen_ = 0;
   double nextScreenAt_ = 0;
   double lastAscensionOffer_ = 0;
   int lastAscensionCount_ = -1;
   int lastTopDungeonLv_ = -1;
   int lastDispatched_ = -1;
+  bool deployPending_ = false;
+  size_t heroCursor_ = 0;
   double nextPowerUpAt_ = 0;
   double nextHourMark_ = 0;
   double nextMinuteMark_ = 0;
