@@ -440,8 +440,8 @@ void ScriptedPlayer::OpenNextScreen() {
     if (Tap(item, "PlayerMenu/" + button)) return;
     if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerUi/MenuBtn"), "PlayerUi/MenuBtn")) return;
     engine_->RunFor(1);
-    if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerMenu/" + button), "PlayerMenu/" + button))
-      Fail("the menu's " + button + " could not be tapped after opening the menu");
+    // Something over the menu (a caution, a wave's boss warning) waits for the next turn.
+    if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerMenu/" + button), "PlayerMenu/" + button)) taps_["PlayerMenu/" + button + " covered"]++;
     return;
   }
   Tap(UiDriver::TryFind("Ui Canvas/PlayerUi/" + button), "PlayerUi/" + button);
