@@ -74,7 +74,7 @@ TEST(Playthrough, AFreshSaveIsPlayedThroughEveryScreenAndSurvivesKills) {
   ScriptedPlayer player({dir.path, 7});
 #if defined(__SANITIZE_ADDRESS__)
   // Under the sanitizers a game second costs many times more: a shorter run.
-  PlayWithKills(player, 3, 60);
+  PlayWithKills(player, 3, 90);
 #else
   PlayWithKills(player, 4, 90);
 #endif
