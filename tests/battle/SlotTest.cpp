@@ -83,8 +83,9 @@ TEST_F(SlotTest, GoldChangesElsewhereToggleTheButtonThroughOneSubscriptionPerSlo
   Stage().RestartStage();
   Stage().RestartStage();
   for (int no = 1; no <= 5; ++no) EXPECT_TRUE(Stage().GoldChanged.HasOwner(&SlotNo(no)));
-  // Five slots and the top bar: one listener each, however often the stage restarted.
-  EXPECT_EQ(Stage().GoldChanged.Count(), 6u);
+  // Five slots, the top bar and the tutorial: one listener each, however often the stage
+  // restarted.
+  EXPECT_EQ(Stage().GoldChanged.Count(), 7u);
 }
 
 TEST_F(SlotTest, TheLevelUpButtonPaysAndStoresTheRecord) {

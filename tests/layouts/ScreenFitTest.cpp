@@ -38,6 +38,8 @@
 #include "screens/dialog/DialogController.h"
 #include "screens/dialog/DialogManager.h"
 #include "screens/heroes/DialogHero.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialStep.h"
 #include "support/FakeServices.h"
 #include "support/ui/UiDriver.h"
 
@@ -336,6 +338,38 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
     CloseDialogs();
   }
   EXPECT_GE(opened, 4);
+}
+
+TEST_P(ScreenFitTest, TutorialStepsFitTheirBoxesAndLeaveTheBarsAndSlotsClear) {
+  ASSERT_TRUE(offscreen);
+  ToTitle();
+  ToMainDuringAWave();
+  auto* tutorial = engine::FindObjectOfType<TutorialManager>();
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_EQ(tutorial->StepsObj.size(), 6u);
+  std::vector<std::string> hud = {"Ui Canvas/TopBar", "Ui Canvas/PlayerUi"};
+  for (int i = 1; i <= 5; ++i) hud.push_back("Ui Canvas/Slots/Slot" + std::to_string(i));
+  for (int no = 1; no <= 6; ++no) {
+    const std::string name = "tutorial-step-" + std::to_string(no);
+    SCOPED_TRACE(name);
+    for (const auto& step : tutorial->StepsObj) step->SetActive(false);
+    engine::GameObject* overlay = tutorial->StepsObj[no - 1].Get();
+    overlay->SetActive(true);
+    auto* step = overlay->GetComponent<TutorialStep>();
+    step->SetStep(no);
+    EXPECT_NE(step->StepDesc->text, "desc_tutorial_step_" + std::to_string(no)) << "the shipped text";
+    eng.Step();
+    Shot(name);
+    ExpectTextsFit(name);
+    const std::string box = PathOf(overlay) + "/Box";
+    ExpectHudOnTop(name, box);
+    const auto* boxRt = UiDriver::Find(box)->rectTransform();
+    const Rect boxRect = WorldRect(boxRt, boxRt->rect());
+    for (const auto& path : hud) {
+      const auto* rt = UiDriver::Find(path)->rectTransform();
+      EXPECT_FALSE(Overlap(boxRect, WorldRect(rt, rt->rect()))) << name << ": the box lies over " << path;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFitTest, ::testing::Values("ko", "en", "ja"),

@@ -5,8 +5,8 @@ import json
 import math
 import os
 
-from svgkit import (ATTR, ENCHANT, GOLD, GOLD_RIM, MAGICITE, SOUL, STEEL, WHITE, WOOD, Art, about, bolt, circle, drop,
-                    ellipse, f, flame, light, line, mix, path, poly, rect, regular, shade, star_points)
+from svgkit import (ATTR, ENCHANT, GOLD, GOLD_RIM, MAGICITE, SKIN, SOUL, STEEL, WHITE, WOOD, Art, about, bolt, circle,
+                    drop, ellipse, f, flame, light, line, mix, path, poly, rect, regular, shade, star_points)
 
 S = 128
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -415,6 +415,20 @@ def ring_frame(c, w=10):
     return a
 
 
+def finger():
+    # The tutorial's pointing hand: the index finger points down and its tip touches the bottom
+    # centre, the point the layout aims at a widget.
+    a = art()
+    a.solid(rect(20, 30, 24, 40, 12), SKIN, hl=False)
+    a.solid(rect(86, 36, 22, 36, 11), SKIN, hl=False)
+    a.solid(rect(70, 38, 22, 42, 11), SKIN, hl=False)
+    a.solid(rect(26, 10, 80, 50, 20), SKIN)
+    a.solid(rect(48, 40, 26, 84, 13), SKIN)
+    a.flat(rect(54, 104, 14, 10, 5), mix(SKIN, "#FFFFFF", 0.5))
+    a.solid(rect(34, 2, 64, 14, 6), ATTR["Blue"], hl=False)
+    return a
+
+
 def empty_slot():
     # A hero slot of the dispatch dialog waiting for a hero: a dim well with a plus.
     a = art()
@@ -562,7 +576,7 @@ def attribute(name):
 LAYOUT_ICONS = ["Notice", "RewardFrame", "CheckGreen", "SelectedFrameYellow", "Star", "Star_Off", "PowerUp", "Frame_PowerUp",
                 "Lock", "Hero", "Relic", "Castle", "Equipment", "Ascension", "Quest", "Dungeon", "Shop", "Menu",
                 "Setting", "Rank", "Attendance", "EnchantStone", "UseAutoSkill", "None", "EmptySlot",
-                "DeployArrow"]
+                "DeployArrow", "Finger"]
 
 
 def draw_for(name):
@@ -571,7 +585,7 @@ def draw_for(name):
         "GainGold": gain_gold, "GameSpeed": game_speed, "UseAutoSkill": auto_skill,
         "Star": star, "Star_On": star, "Star_Off": lambda: star(False), "Lock": lock, "CheckGreen": check, "Notice": notice,
         "RewardFrame": reward_frame, "SelectedFrameYellow": lambda: ring_frame("#FFD54F"),
-        "EmptySlot": empty_slot, "DeployArrow": deploy_arrow,
+        "EmptySlot": empty_slot, "DeployArrow": deploy_arrow, "Finger": finger,
         "PowerUp": power_up_button, "Frame_PowerUp": power_up_frame,
         "Btn_Brown": lambda: button(WOOD), "Btn_Purple": lambda: button("#7E57C2"),
     }

@@ -53,7 +53,7 @@ using namespace battle_layout;
 
 namespace {
 
-constexpr float kHeroIconSize = 150;
+constexpr float kHeroIconSize = BattlePrefabs::kHeroIconSize;
 // Placeholder character sprites are 128 pixels: 1.28 world units at scale 1.
 constexpr float kSpriteToUnit = 1.0f / 1.28f;
 

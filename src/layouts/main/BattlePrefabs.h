@@ -21,6 +21,8 @@ struct BattlePrefabs {
   static constexpr const char* kFloatingTextCanvas = "FloatingTextCanvas";
   // Canvas units from the slot's bottom edge to the hero icon's centre.
   static constexpr float kHeroCentreInSlot = 200;
+  // The hero icon's width and height, canvas units.
+  static constexpr float kHeroIconSize = 150;
 
   static std::string EnemyPath(Shape shape);
   static std::string ProjectilePath(const std::string& tag);

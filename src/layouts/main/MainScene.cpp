@@ -38,6 +38,7 @@
 #include "layouts/main/BattleLayoutKit.h"
 #include "layouts/main/BattlePrefabs.h"
 #include "layouts/main/MainBars.h"
+#include "layouts/main/TutorialLayout.h"
 #include "layouts/title/ShellObjects.h"
 #include "screens/bars/PlayerUi.h"
 #include "screens/bars/TopBar.h"
@@ -245,9 +246,15 @@ T* AddManager(const char* name) {
   return GameObject::Create(name)->AddComponent<T>();
 }
 
+// The managers the rest of the layout fills in.
+struct Managers {
+  DropManager* drops = nullptr;
+  TutorialManager* tutorial = nullptr;
+};
+
 // The scene's managers, each on an object of its own, and the ports through which the battle
 // reaches those of combat and the screens.
-DropManager* BuildManagers() {
+Managers BuildManagers() {
   auto* se = AddManager<SEManager>("SEManager");
   StatusRebuild::Install(*se, se);
   auto* results = AddManager<HitresultManager>("HitresultManager");
@@ -269,7 +276,7 @@ DropManager* BuildManagers() {
   auto* tutorial = AddManager<TutorialManager>("TutorialManager");
   FirstPlayTutorial::Install(*tutorial, tutorial);
   AddManager<QuestManager>("QuestManager");
-  return drops;
+  return {drops, tutorial};
 }
 
 }  // namespace
@@ -287,7 +294,8 @@ void BuildMainScene() {
   hpCanvas->rectTransform()->set_sizeDelta({0, 0});
   GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>()->pools = MainPools();
   auto* stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
-  DropManager* drops = BuildManagers();
+  const Managers managers = BuildManagers();
+  DropManager* drops = managers.drops;
   BuildField(stage);
 
   auto* canvasObj = GameObject::CreateUI("Ui Canvas");
@@ -304,6 +312,9 @@ void BuildMainScene() {
   }
   if (Transform* bar = canvasObj->transform()->Find("PlayerUi")) screens->PlayerUi = bar->GetComponent<PlayerUi>();
   StageScreens::Install(*screens, screens);
+  // The tutorial's fingers are aimed at widgets by their place on the canvas.
+  canvas->UpdatePlacement();
+  BuildTutorial(canvasObj->transform(), managers.tutorial);
   BuildPanels(canvasObj->transform(), stage);
   layout::HudLayer(Stretch("Dialog", canvasObj->transform()), layout::sorting::Dialogs);
   AddShellManagersToMain();
