@@ -5,6 +5,7 @@
 
 #include "support/BattleTestKit.h"
 #include "battle/HeroUi.h"
+#include "battle/ports/HeroAttack.h"
 #include "battle/skills/SkillController.h"
 #include "data/records/PlayerRecords.h"
 #include "data/records/SlotData.h"
@@ -88,7 +89,11 @@ TEST_F(TutorialTest, AFreshSaveIsGuidedThroughEveryStepAndNeverAgain) {
   EXPECT_LT(left->SkillCon->Skill.CoolTime, 10);
   EXPECT_EQ(Shown(), std::vector<int>{3});
 
+  // Step 3 casts the ready skill of slot 3's hero, which needs an enemy in its range.
+  ASSERT_TRUE(eng.RunUntil([&] { return !middle->Range->Targets.empty(); }, 30));
+  ASSERT_FALSE(middle->SkillCon->cSkill.IsRunning());
   TapStep(3);
+  EXPECT_TRUE(middle->SkillCon->cSkill.IsRunning()) << "the skill is cast";
   EXPECT_EQ(StoredStep(), 3);
   // Step 4 waits for 10 gold, which the heroes earn by killing.
   if (Stage().PlayerData.Gold < 10) {
@@ -110,18 +115,12 @@ TEST_F(TutorialTest, AFreshSaveIsGuidedThroughEveryStepAndNeverAgain) {
   }
   ASSERT_EQ(Slot3().Lv, 5);
   EXPECT_EQ(Shown(), std::vector<int>{5});
-  engine::Debug::ClearCapture();
   TapStep(5);
   EXPECT_EQ(StoredStep(), 5);
-  // The step asks for slot 3's power-up dialog (a warning while the game has none).
-  const auto open = OpenDialogs();
-  bool asked = std::find(open.begin(), open.end(), "DialogSlotPowerUp") != open.end();
-  for (const auto& e : engine::Debug::Captured())
-    asked = asked || e.message.find("DialogSlotPowerUp") != std::string::npos;
-  EXPECT_TRUE(asked);
-  for (const auto& d : std::vector(BackkeyManager::Ins()->OpenedDialogList))
-    if (d) d->CloseDialog(d->StopsTime());
+  EXPECT_EQ(OpenDialogs(), std::vector<std::string>{"DialogSlotPowerUp"}) << "slot 3's power-up offers";
+  ui.Click("Ui Canvas/Dialog/DialogSlotPowerUp/Panel/CloseBtn");
   eng.Step();
+  ASSERT_TRUE(OpenDialogs().empty());
   EXPECT_TRUE(Shown().empty()) << "step 6 waits for stage 30";
 
   // Stage 30 after a restart of the app: the tutorial resumes at step 6.
