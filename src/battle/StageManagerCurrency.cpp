@@ -150,7 +150,7 @@ Routine StageManager::AutoLvUpSeq() {
 void StageManager::EnterDungeon() {
   PlayerData.Save();
   DestroyEnemies();
-  EnemySpawner::Ins()->StopSpawn();
+  if (EnemySpawner* spawner = EnemySpawner::Ins()) spawner->StopSpawn();
   DestroyHeroes();
   StopAllCoroutines();
 }

@@ -18,3 +18,4 @@ void RegisterHeroLayouts();
 void RegisterEquipmentLayouts();
 void RegisterRewardLayouts();
 void RegisterQuestLayouts();
+void RegisterDungeonDialogLayouts();

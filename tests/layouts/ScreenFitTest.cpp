@@ -14,6 +14,8 @@
 #include "data/records/PlayerData.h"
 #include "data/records/SlotData.h"
 #include "data/tables/CsvData.h"
+#include "dungeon/DungeonEnemyBase.h"
+#include "dungeon/DungeonManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +42,7 @@
 #include "screens/heroes/DialogHero.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialStep.h"
+#include "shell/scene/MySceneManager.h"
 #include "support/FakeServices.h"
 #include "support/ui/UiDriver.h"
 
@@ -321,6 +324,9 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
       {"Prefabs/Dialogs/DialogShop", [] { DialogManager::Ins()->OpenShop(); }},
       {"Prefabs/Dialogs/DialogEquipment", [] { DialogManager::Ins()->OpenEquipment(); }},
       {"Prefabs/Dialogs/DialogDungeon", [] { DialogManager::Ins()->OpenDungeon(); }},
+      {"Prefabs/Dialogs/DialogDungeonInfo",
+       [] { DialogManager::Ins()->OpenDungeonInfo(*CsvData::Ins()->DungeonChart.Find("10")); }},
+      {"Prefabs/Dialogs/DialogDungeonWin", [] { DialogManager::Ins()->OpenDungeonWin(1300, 123456789); }},
   };
   int opened = 0;
   for (const auto& d : dialogs) {
@@ -338,6 +344,27 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
     CloseDialogs();
   }
   EXPECT_GE(opened, 4);
+
+  // Into the dungeon through the loading screen: the fight, then the victory over it.
+  DialogManager::Ins()->OpenDungeonInfo(*CsvData::Ins()->DungeonChart.Find("1"));
+  eng.RunFor(0.3);
+  ui.Click("Ui Canvas/Dialog/DialogDungeonInfo/Panel/EnterBtn");
+  ASSERT_TRUE(eng.RunUntil(
+      [] { return DungeonManager::Ins() && DungeonManager::Ins()->Row() && !MySceneManager::Ins()->Loading->activeSelf(); },
+      15));
+  ASSERT_TRUE(eng.RunUntil([] { return DungeonManager::Ins()->Enemy->CurHp < DungeonManager::Ins()->Enemy->MaxHp; }, 5));
+  eng.RunFor(0.3);
+  Shot("dungeon");
+  ExpectTextsFit("dungeon");
+  for (const char* hud : {"Ui Canvas/DungeonUi/TimeBar", "Ui Canvas/DungeonUi/HpBar", "Ui Canvas/DungeonUi/Heroes"})
+    ExpectHudOnTop("dungeon", hud);
+  DungeonManager::Ins()->Enemy->TakeDmg(1e15, Attr::None);
+  eng.RunFor(1.3);
+  const auto open = OpenDialogs();
+  ASSERT_EQ(open.size(), 1u);
+  Shot("DialogDungeonWin-dungeon");
+  ExpectTextsFit("DialogDungeonWin in the dungeon");
+  ExpectHudOnTop("DialogDungeonWin in the dungeon", PathOf(open[0]->gameObject()));
 }
 
 TEST_P(ScreenFitTest, TutorialStepsFitTheirBoxesAndLeaveTheBarsAndSlotsClear) {

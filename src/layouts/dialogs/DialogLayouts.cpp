@@ -104,6 +104,7 @@ void RegisterDialogLayouts() {
   RegisterEquipmentLayouts();
   RegisterRewardLayouts();
   RegisterQuestLayouts();
+  RegisterDungeonDialogLayouts();
   // The shell opens these dialogs from any scene.
   ShellDialogs::Install(&DialogsForShell::Instance());
 }

@@ -8,6 +8,9 @@
 #include "screens/dialog/DialogCautionBar.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
 #include "screens/dialog/DialogReceiveReward.h"
+#include "screens/dungeon/DialogDungeon.h"
+#include "screens/dungeon/DialogDungeonInfo.h"
+#include "screens/dungeon/DialogDungeonWin.h"
 #include "screens/equipment/DialogEquipment.h"
 #include "screens/equipment/DialogEquipmentInfo.h"
 #include "screens/equipment/DialogGachaEquipment.h"
@@ -59,10 +62,6 @@ T* DialogManager::Create(const std::string& className) {
     engine::Destroy(dialog->gameObject());
   }
   return typed;
-}
-
-void DialogManager::NotAvailable(const char* className) {
-  engine::Debug::LogWarning(std::string("DialogManager: ") + className + " is not part of the game yet; nothing opens");
 }
 
 void DialogManager::OpenHero() {
@@ -121,9 +120,15 @@ void DialogManager::OpenEquipmentInfo(EquipmentData* data) {
 void DialogManager::OpenGachaEquipmentInfo(const std::vector<std::string>& ids) {
   if (auto* d = Create<DialogGachaEquipment>("DialogGachaEquipment")) d->OpenDialog(ids);
 }
-void DialogManager::OpenDungeon() { NotAvailable("DialogDungeon"); }
-void DialogManager::OpenDungeonInfo(const DungeonChart&) { NotAvailable("DialogDungeonInfo"); }
-void DialogManager::OpenDungeonWin(double, double) { NotAvailable("DialogDungeonWin"); }
+void DialogManager::OpenDungeon() {
+  if (auto* d = Create<DialogDungeon>("DialogDungeon")) d->OpenDialog();
+}
+void DialogManager::OpenDungeonInfo(const DungeonChart& chart) {
+  if (auto* d = Create<DialogDungeonInfo>("DialogDungeonInfo")) d->OpenDialog(chart);
+}
+void DialogManager::OpenDungeonWin(double getSoulStone, double getEnchantStone) {
+  if (auto* d = Create<DialogDungeonWin>("DialogDungeonWin")) d->OpenDialog(getSoulStone, getEnchantStone);
+}
 
 void DialogManager::OpenCautionBar(const std::string& cautionText) {
   if (auto* d = Create<DialogCautionBar>("DialogCautionBar")) d->SetDialog(cautionText);

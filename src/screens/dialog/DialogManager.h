@@ -21,8 +21,7 @@ class SuppliesChart;
 
 // Opens every dialog: each open operation creates a fresh instance of the layout
 // "Prefabs/Dialogs/<class name>" under the dialog parent and hands it the arguments. Nothing is
-// cached: every open makes a new instance and every close destroys it. An open operation whose
-// dialog is not part of the game yet logs and opens nothing.
+// cached: every open makes a new instance and every close destroys it.
 class DialogManager : public SingletonObject<DialogManager> {
  public:
   // Folder of the dialog layouts inside "Prefabs/".
@@ -65,5 +64,4 @@ class DialogManager : public SingletonObject<DialogManager> {
   template <typename T>
   T* Create(const std::string& className);
   DialogController* Instantiate(const std::string& className);
-  static void NotAvailable(const char* className);
 };

@@ -7,6 +7,7 @@
 #include "screens/bars/PlayerMenu.h"
 #include "screens/bars/PlayerUi.h"
 #include "screens/dialog/DialogCautionBar.h"
+#include "screens/dungeon/DialogDungeon.h"
 #include "services/Services.h"
 #include "services/fake/FakeGamePlatform.h"
 
@@ -72,7 +73,7 @@ TEST_F(PlayerUiTest, DungeonOpensFromTopStage201AndOtherwiseCautions) {
     if (caution) {
       EXPECT_EQ(caution->CautionText->text, "The dungeon opens once your best stage passes 200.");
     }
-    EXPECT_EQ(engine::Debug::CapturedContains("DialogDungeon is not part of the game yet"), !c.caution);
+    EXPECT_EQ(Top<DialogDungeon>() != nullptr, !c.caution);
   }
 }
 

@@ -208,14 +208,6 @@ TEST_F(DialogStackTest, RemovingADialogNotOnTheStackIsIgnored) {
   EXPECT_EQ(Backkey().OpenedDialogList.front().Get(), kept);
 }
 
-TEST_F(DialogStackTest, DialogsNotInTheGameYetLogAndOpenNothing) {
-  DialogManager::Ins()->OpenDungeon();
-  DialogManager::Ins()->OpenDungeonWin(10, 20);
-  EXPECT_TRUE(DialogObjects().empty());
-  EXPECT_TRUE(engine::Debug::CapturedContains("DialogDungeon is not part of the game yet"));
-  EXPECT_TRUE(engine::Debug::CapturedContains("DialogDungeonWin is not part of the game yet"));
-}
-
 TEST_F(DialogStackTest, WithoutADialogParentNothingOpensAndTheProblemIsLogged) {
   engine::Destroy(canvas->gameObject());
   eng.Step();
