@@ -598,6 +598,9 @@ def check(t, assets):
             need(r["MoveSpd"] > 0, "%s: a direct minion needs a speed" % r.at())
     need(set(ENUMS["MoveType"]) <= minion_moves | moves, "every move type: used %s" % sorted(minion_moves | moves))
     need(set(ENUMS["MoveType"]) <= minion_moves, "MinionChart: minions of each move type expected")
+    summoned = {m for rows in HR.values() for r in rows if r["Type"] == "Summon" for m in r["SummonIds"]}
+    for mid in MI:
+        need(mid in summoned, "MinionChart %s: no hit result summons it" % mid)
     for f in FIXED_FX:
         need(f in FX, "FxChart: fixed effect %s missing" % f)
     anchors_set = any(r["SpawnAnchor"] not in (None, "", "None") for r in FX.values())
@@ -683,6 +686,29 @@ def check(t, assets):
             need(parse_float(p2) is not None and parse_float(p3), "%s: buff percent and seconds" % r.at())
         else:
             need(parse_float(p1) is not None, "%s: percent %r" % (r.at(), p1))
+    # Every enemy buff stat and immunity the code applies, each from a skill an enemy carries.
+    carried = {s for r in EN.values() for s in r["Skill"] if s}
+    effects = set()
+    for sid, r in ES.items():
+        need(sid in carried, "EnemySkillChart %s: no enemy carries it" % sid)
+        if sid in carried and r["HitType"] in ("Buff", "Debuff", "Immune"):
+            effects.add((r["HitType"], r["Param1"]))
+    for want in [(h, s) for h in ("Buff", "Debuff") for s in ("Spd", "Def")] + [("Immune", c) for c in COLOURS]:
+        need(want in effects, "EnemySkillChart: no %s of %s" % want)
+    # Enemies with skills must meet the player: in a stage, as a boss or summoned by one that does.
+    met = {e for r in ST.values() for e in r["Enemies"]} | bosses
+    grew = True
+    while grew:
+        grew = False
+        for eid in list(met):
+            for s in EN.get(eid, {"Skill": []})["Skill"]:
+                row = ES.get(s)
+                if row and row["HitType"] == "Summon" and row["Param1"] not in met:
+                    met.add(row["Param1"])
+                    grew = True
+    for eid, r in EN.items():
+        if any(r["Skill"]):
+            need(eid in met, "EnemyChart %s: its skills are never seen (no stage, boss or summon)" % eid)
     need(set(ENUMS["EnemySkillUseConType"]) <= conds, "EnemySkillChart: conditions used %s" % sorted(conds))
     need(set(ENUMS["EnemySkillTargetType"]) <= targets, "EnemySkillChart: targets used %s" % sorted(targets))
     need(set(ENUMS["EnemySkillHitType"]) <= ehits, "EnemySkillChart: hit types used %s" % sorted(ehits))

@@ -551,7 +551,14 @@ TEST_F(ContentCheckTest, ContentReachesEveryMechanic) {
   EXPECT_EQ(hits, (std::set<HitType>{HitType::Dmg, HitType::Buff, HitType::Debuff, HitType::Push, HitType::Stun,
                                      HitType::Summon}));
   std::set<MoveType> minionMoves;
-  for (const auto& [id, m] : d.MinionChart) minionMoves.insert(m.MoveType);
+  std::set<std::string> summoned;
+  for (const auto& [id, rows] : d.HitresultChart)
+    for (const auto& h : rows)
+      if (h.Type == HitType::Summon) summoned.insert(h.SummonIds.begin(), h.SummonIds.end());
+  for (const auto& [id, m] : d.MinionChart) {
+    minionMoves.insert(m.MoveType);
+    Need(summoned.count(id) == 1, "minion " + id + ": no hit result summons it");
+  }
   EXPECT_EQ(minionMoves.size(), 5u);
   bool pierce = false, bounce = false, angle = false, twoRows = false;
   for (const auto& [id, rows] : d.ProjectileChart) {
@@ -585,6 +592,40 @@ TEST_F(ContentCheckTest, ContentReachesEveryMechanic) {
   EXPECT_EQ(conds.size(), 3u);
   EXPECT_EQ(skillTargets.size(), 5u);
   EXPECT_EQ(skillHits.size(), 6u);
+  // Every enemy skill is carried by an enemy the player meets (in a stage, as a boss or summoned
+  // by one met), and the carried ones use every buff stat and immunity the code applies.
+  std::set<std::string> met;
+  for (const auto& [key, st] : d.StageChart) {
+    met.insert(st.Enemies.begin(), st.Enemies.end());
+    if (!st.Boss.empty()) met.insert(st.Boss);
+  }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const std::string& id : std::vector<std::string>(met.begin(), met.end()))
+      if (const EnemyChart* e = d.EnemyChart.Find(id))
+        for (const std::string& sid : e->Skill)
+          if (const EnemySkillChart* s = d.EnemySkillChart.Find(sid);
+              s && s->HitType == EnemySkillHitType::Summon && met.insert(s->Param1).second)
+            grew = true;
+  }
+  std::set<std::string> carried;
+  for (const std::string& id : met)
+    if (const EnemyChart* e = d.EnemyChart.Find(id)) carried.insert(e->Skill.begin(), e->Skill.end());
+  std::set<std::pair<EnemySkillHitType, std::string>> enemyEffects;
+  for (const auto& [id, s] : d.EnemySkillChart) {
+    Need(carried.count(id) == 1, "enemy skill " + id + ": no enemy the player meets carries it");
+    if (carried.count(id)) enemyEffects.insert({s.HitType, s.Param1});
+  }
+  for (const auto& want : std::vector<std::pair<EnemySkillHitType, std::string>>{
+           {EnemySkillHitType::Buff, "Spd"},
+           {EnemySkillHitType::Buff, "Def"},
+           {EnemySkillHitType::Debuff, "Spd"},
+           {EnemySkillHitType::Debuff, "Def"},
+           {EnemySkillHitType::Immune, "Red"},
+           {EnemySkillHitType::Immune, "Green"},
+           {EnemySkillHitType::Immune, "Blue"}})
+    Need(enemyEffects.count(want) == 1, "enemy skills: no " + want.second + " of hit type " +
+                                            std::to_string(static_cast<int>(want.first)));
 
   std::set<SEConType> seConds;
   std::set<SETargetType> seTargets;
