@@ -7,15 +7,19 @@ namespace engine {
 class Text;
 }
 
-// One floating number: rises from where it was shown, fades over its lifetime (game time) and
-// removes itself.
+// One floating number: rises from where it was shown and fades over its lifetime (game time).
+// Its manager moves every live number in one pass (a crowded fight shows them by the hundred)
+// and keeps the ended ones, switched off, for reuse.
 class FloatingNumber : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> Label;
   float Lifetime = 0.8f;  // seconds
   float Rise = 1.2f;      // world units per second
 
-  void Update() override;
+  // Starts the number afresh.
+  void Restart();
+  // One frame of dt seconds; false once its lifetime is over.
+  bool Advance(float dt);
 
  private:
   float age = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
 bool FloatingTextManager::NumbersOn() {
@@ -14,11 +15,42 @@ bool FloatingTextManager::NumbersOn() {
 }
 
 void FloatingTextManager::Spawn(const char* path, engine::Vector3 pos, const std::string& text) {
-  if (!engine::Resources::HasPrefab(path)) return;
-  engine::GameObject* go = engine::Resources::Instantiate(path, Root.Get());
+  FloatingNumber* number = nullptr;
+  auto& free = idle[path];
+  while (!number && !free.empty()) {
+    number = free.back().Get();
+    free.pop_back();
+  }
+  engine::GameObject* go = nullptr;
+  if (number) {
+    go = number->gameObject();
+    go->SetActive(true);
+  } else {
+    if (!engine::Resources::HasPrefab(path)) return;
+    go = engine::Resources::Instantiate(path, Root.Get());
+    number = go->GetComponent<FloatingNumber>();
+  }
   go->transform()->set_position(pos);
-  if (auto* number = go->GetComponent<FloatingNumber>())
-    if (engine::Text* label = number->Label.Get()) label->text = text;
+  if (!number) return;
+  number->Restart();
+  if (engine::Text* label = number->Label.Get()) label->text = text;
+  live.push_back({number, path});
+}
+
+void FloatingTextManager::Update() {
+  const float dt = engine::Time::deltaTime;
+  size_t kept = 0;
+  for (size_t i = 0; i < live.size(); ++i) {
+    FloatingNumber* number = live[i].number.Get();
+    if (!number) continue;
+    if (number->Advance(dt)) {
+      live[kept++] = live[i];
+    } else {
+      number->gameObject()->SetActive(false);
+      idle[live[i].path].push_back(live[i].number);
+    }
+  }
+  live.resize(kept);
 }
 
 void FloatingTextManager::ShowDmg(engine::Vector3 pos, const std::string& text, bool isCrit, bool isCrit2) {
@@ -50,6 +82,6 @@ int FloatingTextManager::LiveCount() const {
   if (!root) return 0;
   int n = 0;
   for (int i = 0; i < root->childCount(); ++i)
-    if (root->GetChild(i)->GetComponent<FloatingNumber>()) ++n;
+    if (root->GetChild(i)->gameObject()->activeSelf() && root->GetChild(i)->GetComponent<FloatingNumber>()) ++n;
   return n;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "battle/ports/CombatPorts.h"
 #include "data/tables/TableEnums.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "foundation/singleton/SceneSingleton.h"
 
+class FloatingNumber;
 namespace engine {
 class Transform;
 }
@@ -40,8 +43,19 @@ class FloatingTextManager : public SceneSingleton<FloatingTextManager>, public D
   // Numbers on the field now.
   int LiveCount() const;
 
+  // Moves every live number; an ended one is switched off and kept for its template.
+  void Update() override;
+
  private:
   // The player's damage-number switch; on when there is no player record to ask.
   static bool NumbersOn();
   void Spawn(const char* path, engine::Vector3 pos, const std::string& text);
+
+  struct Shown {
+    engine::Ref<FloatingNumber> number;
+    const char* path;
+  };
+  std::vector<Shown> live;
+  // Ended numbers by template, switched off under Root.
+  std::unordered_map<std::string, std::vector<engine::Ref<FloatingNumber>>> idle;
 };

@@ -99,7 +99,9 @@ class Behaviour : public Component {
   friend class World;
   friend class GameObject;
   friend struct HookCaller;
+  friend class CoroutineRunner;
   uint8_t hooks_ = kAllHooks;
+  bool startedRoutine_ = false;  // stopping the routines of one that never ran any is free
   bool awaitingStart_ = false;  // in the world's list of enabled behaviours not yet started
   uint64_t order_ = 0;          // creation order in the world
   bool enabled_ = true;

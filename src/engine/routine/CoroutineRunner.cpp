@@ -30,6 +30,7 @@ bool Coroutine::IsRunning() const { return state_ && !state_->finished && !state
 Coroutine CoroutineRunner::Start(Behaviour* owner, std::shared_ptr<IEnumerator> routine) {
   auto state = std::make_shared<CoroutineState>();
   state->owner = owner;
+  if (owner) owner->startedRoutine_ = true;
   state->root = routine;
   if (routine) state->stack.push_back(std::move(routine));
   gRunning.push_back(state);
@@ -136,9 +137,13 @@ void CoroutineRunner::Stop(const std::shared_ptr<CoroutineState>& state) {
 }
 
 void CoroutineRunner::StopAllOf(const Behaviour* owner) {
-  const auto copy = gRunning;
-  for (const auto& s : copy)
-    if (s->owner.RawUnchecked() == owner) Stop(s);
+  if (!owner || !owner->startedRoutine_) return;
+  // By index: a stop ends the routine's frames, whose locals may start routines of their own.
+  for (size_t i = 0; i < gRunning.size(); ++i)
+    if (gRunning[i]->owner.RawUnchecked() == owner) {
+      const std::shared_ptr<CoroutineState> s = gRunning[i];
+      Stop(s);
+    }
 }
 
 void CoroutineRunner::StopMatching(const Behaviour* owner, const IEnumerator* root) {

@@ -28,10 +28,12 @@ class EffectTest : public BattleTest {
     return out;
   }
   // The numbers on the field by template name.
+  // The numbers showing now (ended ones wait switched off for reuse).
   static std::vector<std::string> Numbers() {
     std::vector<std::string> out;
     engine::Transform* root = FloatingTextManager::Ins()->Root.Get();
-    for (int i = 0; i < root->childCount(); ++i) out.push_back(root->GetChild(i)->gameObject()->name());
+    for (int i = 0; i < root->childCount(); ++i)
+      if (root->GetChild(i)->gameObject()->activeSelf()) out.push_back(root->GetChild(i)->gameObject()->name());
     return out;
   }
   EffectManager* fx = nullptr;
@@ -127,6 +129,12 @@ TEST_F(EffectTest, DamageNumbersUseTheirTierTemplateAndFollowThePlayersSwitch) {
                                                  "CritDamage2Prefab", "HealPrefab"}));
   RunGame(2);
   EXPECT_TRUE(Numbers().empty());
+  // An ended number is shown again rather than built anew.
+  const int made = FloatingTextManager::Ins()->Root->childCount();
+  numbers->ShowDmg({0, 0, 0}, "60", false, false);
+  EXPECT_EQ(Numbers(), std::vector<std::string>{"DamagePrefab"});
+  EXPECT_EQ(FloatingTextManager::Ins()->Root->childCount(), made);
+  RunGame(2);
 
   Stage().PlayerData.OnDmgText = false;
   numbers->ShowDmg({0, 0, 0}, "12", true, true);
