@@ -1,6 +1,8 @@
 // A battle frame: five heroes on maxed basic-attack upgrades firing into 200 enemies at the
 // speed buff's game speed, on the shipped tables and the real "Main" layout; beside it, a bare
-// Box2D world stepping the same bodies. And an ordinary headless stage run from a fresh save.
+// Box2D world stepping the same bodies. The same frame in full combat: the heroes' skills on
+// cool time under the automatic skill, minions on the field, enemies using their skills, effects
+// and damage numbers live. And an ordinary headless stage run from a fresh save.
 // Times are the thread's CPU time, so other work on the machine weighs little.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -17,7 +20,12 @@
 #include "battle/EnemySpawner.h"
 #include "battle/HeroBase.h"
 #include "battle/StageManager.h"
+#include "battle/minions/MinionBase.h"
+#include "battle/skills/SkillController.h"
 #include "combat/ProjectileController.h"
+#include "combat/effects/FloatingNumber.h"
+#include "combat/effects/FxController.h"
+#include "combat/hitresult/HitresultManager.h"
 #include "data/constants/ConstantData.h"
 #include "data/tables/CsvData.h"
 #include "engine/core/Engine.h"
@@ -55,23 +63,42 @@ void MaxUpgrades(AttackData& d) {
   d.Boom = 5;
 }
 
-void FillField() {
-  const EnemyChart* row = CsvData::Ins()->EnemyChart.Find("e_slime");
-  // Small enough to stand in a grid without overlapping, too strong to die.
-  EnemyChart sturdy = *row;
+void FillField(const char* id = "e_slime") {
+  CsvData& tables = *CsvData::Ins();
+  // Small enough to stand in a grid without overlapping, too strong to die; a row of the table,
+  // since enemies hold their row for their whole life.
+  EnemyChart sturdy = *tables.EnemyChart.Find(id);
+  sturdy.Id = std::string("bench_sturdy_") + id;
   sturdy.Hp = 1e15;
   sturdy.Size = 0.3f;
+  const EnemyChart& row = tables.EnemyChart.Set(sturdy.Id, sturdy);
   for (int i = 0; i < kEnemies; ++i) {
     const float x = -4.5f + static_cast<float>(i % 10);
     const float y = -1.5f + 0.55f * static_cast<float>(i / 10);
-    battle_setup::PlaceEnemy(sturdy, {x, y}, 50);
+    battle_setup::PlaceEnemy(row, {x, y}, 50);
   }
 }
 
-int FlyingProjectiles() {
+template <typename T>
+int Live() {
   int n = 0;
-  for (auto* p : engine::World::FindObjectsOfType<ProjectileController>()) n += p->gameObject()->activeSelf() ? 1 : 0;
+  for (auto* p : engine::World::FindObjectsOfType<T>()) n += p->gameObject()->activeSelf() ? 1 : 0;
   return n;
+}
+
+int FlyingProjectiles() { return Live<ProjectileController>(); }
+
+// The minions of the shipped summon rows, beside the heroes and for as long as the run lasts;
+// a pack every few seconds keeps their number steady.
+void SummonMinions() {
+  HeroBase* hero = HeroBase::Heroes.empty() ? nullptr : HeroBase::Heroes.front().Get();
+  if (!hero) return;
+  for (const char* id : {"hr_summon_wolf_3", "hr_summon_turret", "hr_summon_phoenix", "hr_summon_drone"})
+    if (const auto* rows = CsvData::Ins()->HitresultChart.Find(id))
+      for (HitresultChart row : *rows) {
+        row.DurationTime = 1e6f;
+        HitresultManager::Summon(row, hero);
+      }
 }
 
 double ThreadSeconds() {
@@ -205,8 +232,10 @@ class BareWorld final : public b2ContactFilter, public b2ContactListener {
 };
 
 // The frame's time is the benchmark's time; the bare world's steps of the same bodies in the
-// same frame are timed beside it and reported with their ratio.
-void BM_BattleFrame(benchmark::State& state) {
+// same frame are timed beside it and reported with their ratio. With combat, the field is the
+// same but the enemies carry a cool-time skill, the heroes use theirs by themselves and minions
+// fight beside them.
+void BattleFrame(benchmark::State& state, bool combat) {
   engine::Debug::SetEcho(false);
   engine::Engine eng;
   engine::SaveStore::SetCurrent(std::make_shared<engine::MemorySaveStore>());
@@ -216,7 +245,14 @@ void BM_BattleFrame(benchmark::State& state) {
   for (auto& slot : stage->PlayerData.Slots) MaxUpgrades(slot->AtkData);
   stage->PlayerStat.GameSpd = ConstantData::BuffGameSpeedRate;
   engine::Time::timeScale = ConstantData::BuffGameSpeedRate;
-  FillField();
+  if (combat) {
+    // Enemies that shield their neighbours (Close, a defence buff) every eight seconds.
+    FillField("e_knight");
+    stage->PlayerStat.UseAutoSkill = true;
+    SummonMinions();
+  } else {
+    FillField();
+  }
   // Shots push enemies into the wall lines; the wall must not fall while measuring.
   stage->Hp = 1 << 30;
   // Let the volleys fill the field before measuring.
@@ -226,6 +262,14 @@ void BM_BattleFrame(benchmark::State& state) {
   bare.Advance(engine::Time::deltaTime);
   // Live counts are averaged over the measured frames, counted outside the timing.
   double enemies = 0, projectiles = 0, routines = 0, frameTime = 0, bareTime = 0, bodies = 0;
+  double minions = 0, effects = 0, numbers = 0, skills = 0;
+  std::vector<float> coolBefore;
+  auto coolTimes = [] {
+    std::vector<float> v;
+    for (const auto& h : HeroBase::Heroes) v.push_back(h && h->SkillCon ? h->SkillCon->Skill.CoolTime : 0);
+    return v;
+  };
+  coolBefore = coolTimes();
   for (auto _ : state) {
     bare.Mirror();
     const double t0 = ThreadSeconds();
@@ -240,6 +284,13 @@ void BM_BattleFrame(benchmark::State& state) {
     projectiles += FlyingProjectiles();
     routines += static_cast<double>(engine::CoroutineRunner::RunningCount());
     bodies += bare.bodyCount();
+    minions += static_cast<double>(MinionBase::Minions.size());
+    effects += Live<FxController>();
+    numbers += Live<FloatingNumber>();
+    // A skill used in the frame starts again from an empty cool time.
+    const std::vector<float> cool = coolTimes();
+    for (size_t i = 0; i < cool.size() && i < coolBefore.size(); ++i) skills += cool[i] < coolBefore[i] ? 1 : 0;
+    coolBefore = cool;
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["heroes"] = static_cast<double>(HeroBase::Heroes.size());
@@ -249,8 +300,24 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["bodies"] = bodies / frames;
   state.counters["bare_box2d_ms"] = bareTime / frames * 1e3;
   state.counters["frame_per_bare"] = bareTime > 0 ? frameTime / bareTime : 0;
+  if (combat) {
+    state.counters["minions"] = minions / frames;
+    state.counters["effects"] = effects / frames;
+    state.counters["numbers"] = numbers / frames;
+    state.counters["skill_uses"] = skills;
+  }
   engine::SaveStore::SetCurrent(nullptr);
 }
+
+void BM_BattleFrame(benchmark::State& state) { BattleFrame(state, false); }
+void BM_CombatFrame(benchmark::State& state) { BattleFrame(state, true); }
+
+BENCHMARK(BM_CombatFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BattleFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
