@@ -239,9 +239,12 @@ void DrawWithMaterial(SDL_Renderer* r, const SpriteTextures& tex, const Textured
                    white = tex.Flat(SpriteTextures::Variant::Silhouette);
   const bool flat = tex.hasFlat();
   if (grey < 0.999f) Draw(r, tex.base, tris, c, SDL_BLENDMODE_BLEND, flat ? &base : nullptr);
-  if (grey > 0.001f)
-    Draw(r, tex.Grey(), tris, {c.r, c.g, c.b, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND,
+  if (grey > 0.001f) {
+    // The tint greys too: a white face tinted green is a green button, and must not stay green.
+    const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    Draw(r, tex.Grey(), tris, {l, l, l, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND,
          flat ? &greyed : nullptr);
+  }
   if (hit > 0.001f) {
     const Color hc = m.GetColor("_HitEffectColor");
     Draw(r, tex.Silhouette(), tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND, flat ? &white : nullptr);

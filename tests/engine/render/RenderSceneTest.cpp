@@ -104,6 +104,14 @@ TEST_F(RenderTest, MaterialEffectsOnSprites) {
        Color::white()},
       {"colour alpha 0", [](SpriteRenderer* s) { s->color.a = 0; }, bg},
       {"tinted", [](SpriteRenderer* s) { s->color = {0.5f, 1, 1, 1}; }, {0.5f, 0, 0, 1}},
+      {"tinted grey",
+       [](SpriteRenderer* s) {
+         // Red reached through the tint of a white picture greys like a red picture.
+         s->sprite = Solid(Color::white());
+         s->color = Color::red();
+         s->SetMaterialFloat("_GreyscaleBlend", 1);
+       },
+       {0.3f, 0.3f, 0.3f, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,8 +147,9 @@ TEST_F(RenderTest, FlatPanelCentresAndPlainImagesKeepTheirEffects) {
        Color::white()},
       {"panel, faded away", true, Color::white(), [](Image* i) { i->SetMaterialFloat("_FadeAmount", 1); }, bg},
       {"plain, half transparent", false, {0, 1, 0, 0.5f}, [](Image*) {}, {0, 0.5f, 0.1f, 1}},
+      // Green through the tint greys to green's luminance, as a green picture would.
       {"plain, grey", false, {0, 1, 0, 1}, [](Image* i) { i->SetMaterialFloat("_GreyscaleBlend", 1); },
-       {0, 1, 0, 1}},
+       {0.587f, 0.587f, 0.587f, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
