@@ -30,6 +30,7 @@
 #include "screens/dialog/BackkeyManager.h"
 #include "screens/dialog/DialogConfirmAndCancel.h"
 #include "screens/dialog/DialogManager.h"
+#include "shell/lifecycle/GameManager.h"
 #include "support/FakeServices.h"
 #include "support/ui/UiDriver.h"
 
@@ -187,6 +188,42 @@ TEST_F(GameRunTest, EverySpriteTheScreensLookUpHasArt) {
   EXPECT_EQ(missing, "") << "draw them in tools/art and run tools/art/make_sprites.py";
   EXPECT_GT(engine::SpriteAtlas::Get("Sprites/Icons")->spriteCount(), 20) << "the bars' icons were looked up";
   EXPECT_GT(engine::SpriteAtlas::Get("Sprites/Characters")->spriteCount(), 10) << "heroes and enemies were set up";
+}
+
+// A brand-new player was never away: the record made at the first start stamps the start of
+// the offline time with the clock's now, so the start sequence's offline reward pays nothing.
+TEST_F(GameRunTest, AFirstStartOnAnEmptySaveEarnsNoOfflineReward) {
+  TapThroughTheTitle();
+  ASSERT_TRUE(Stage().PlayerData.IsLoaded());
+  // Past the five seconds after which the start sequence asks for the offline reward.
+  eng.RunFor(8);
+  EXPECT_TRUE(GameManager::OfflineRewardOpened());
+  EXPECT_EQ(UiDriver::TryFind("Ui Canvas/Dialog/DialogOfflineReward"), nullptr);
+  const double away = engine::DateTime::UtcNow() - Stage().PlayerData.OfflineStartTime;
+  EXPECT_LT(away, 60) << "seconds between the first record's stamp and now";
+}
+
+// A player who quit 47 minutes ago (the quit path stamped the offline start) earns those
+// minutes, below the two-hour cap, when the game starts again.
+TEST_F(GameRunTest, AStartAfterAQuitEarnsTheMinutesSinceTheQuit) {
+  PlayerData p;
+  p.Init();
+  p.IsFirstPlay = false;
+  p.TutorialStep = 99;
+  for (size_t i = 0; i < 5; ++i) p.FindHero(std::string(ConstantData::StartHeroes[i]))->SlotNo = static_cast<int>(i) + 1;
+  p.CheckCount = 1;
+  p.CheckStartTime = engine::DateTime::UtcNow();
+  p.OfflineStartTime = engine::DateTime::UtcNow().AddMinutes(-47);
+  p.Save();
+  TapThroughTheTitle();
+
+  const std::string offline = "Ui Canvas/Dialog/DialogOfflineReward";
+  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::TryFind(offline) != nullptr; }, 10));
+  EXPECT_EQ(UiDriver::Text(offline + "/Panel/OfflineTimeText"), "Time away: 0 h 47 min");
+  ASSERT_TRUE(eng.RunUntil([&] { return UiDriver::ReceivesPointerAt(offline + "/Panel/GetBtn"); }, 10));
+  const double gold = Stage().PlayerData.Gold;
+  ui.Click(offline + "/Panel/GetBtn");
+  EXPECT_GT(Stage().PlayerData.Gold, gold);
 }
 
 // Back after a day away: the attendance check-in is due, the offline reward pays the capped
