@@ -76,6 +76,14 @@ void Triangles(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v) {
   SDL_RenderGeometry(r, tex, v.data(), int(v.size()), nullptr, 0);
 }
 
+// The rect with its edges moved to the nearest pixel edges. The software renderer truncates a
+// rect's position and its size apart, so two rects meeting between pixels (the slices of a
+// panel) would leave a column or row unpainted between them; rounded edges meet exactly.
+SDL_FRect OnPixelEdges(const SDL_FRect& r) {
+  const float x0 = std::round(r.x), y0 = std::round(r.y);
+  return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 bool Inside(const SDL_FRect& a, const SDL_FRect& b) {
   constexpr float e = 1e-4f;
   return a.x >= b.x - e && a.y >= b.y - e && a.x + a.w <= b.x + b.w + e && a.y + a.h <= b.y + b.h + e;
@@ -97,6 +105,7 @@ void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c
     SDL_FRect dst, uv;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     if (i + 6 <= t.positions.size() && UprightQuad(t, i, dst, uv, flip)) {
+      dst = OnPixelEdges(dst);
       if (!rest.empty()) {
         Triangles(r, tex, rest);
         rest.clear();

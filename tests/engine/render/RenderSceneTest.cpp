@@ -169,6 +169,48 @@ TEST_F(RenderTest, FlatPanelCentresAndPlainImagesKeepTheirEffects) {
   }
 }
 
+// A 9-slice panel whose slices meet between pixels must still cover every pixel column and row
+// from one edge to the other: the borders are texture copies, the centre a filled rect.
+TEST_F(RenderTest, SlicedPanelsLeaveNoGapBetweenSlices) {
+  ASSERT_TRUE(ok);
+  struct Case {
+    const char* name;
+    Vector2 pos;   // canvas units (two per pixel)
+    Vector2 size;  // canvas units
+  };
+  const Case cases[] = {
+      {"whole pixels", {0, 0}, {300, 200}},
+      {"half-pixel width", {0, 0}, {301, 203}},
+      {"quarter-pixel offset", {0.5f, 0.5f}, {301, 201}},
+      {"three-quarter offset", {1.5f, -2.5f}, {417, 333}},
+      {"odd size off centre", {-101.5f, 211.5f}, {523, 155}},
+  };
+  auto sprite = Sprite::MakePlaceholder("Panel", {128, 128},
+                                        {SpritePlaceholder::Shape::RoundedBox, Color::red(), Color::black(), ""});
+  sprite->border = {32, 32, 32, 32};
+  // Background is dark blue; the panel (red face, black rim) has no blue at all.
+  auto covered = [](Color px) { return px.b < 0.1f; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* go = GameObject::CreateUI("Panel", canvas->transform());
+    go->rectTransform()->set_sizeDelta(c.size);
+    go->rectTransform()->set_anchoredPosition(c.pos);
+    auto* img = go->AddComponent<Image>();
+    img->sprite = sprite;
+    img->type = Image::Type::Sliced;
+    const PixelImage frame = Frame();
+    // Pixel rect of the panel, kept a few pixels inside its edges (the rounded corners' ends).
+    const int left = int(std::ceil(270 + (c.pos.x - c.size.x / 2) / 2)) + 2;
+    const int right = int(std::floor(270 + (c.pos.x + c.size.x / 2) / 2)) - 3;
+    const int top = int(std::ceil(540 - (c.pos.y + c.size.y / 2) / 2)) + 2;
+    const int bottom = int(std::floor(540 - (c.pos.y - c.size.y / 2) / 2)) - 3;
+    const int midY = (top + bottom) / 2, midX = (left + right) / 2;
+    for (int x = left; x <= right; ++x) EXPECT_TRUE(covered(frame.At(x, midY))) << "gap at column " << x;
+    for (int y = top; y <= bottom; ++y) EXPECT_TRUE(covered(frame.At(midX, y))) << "gap at row " << y;
+    Destroy(go);
+  }
+}
+
 TEST_F(RenderTest, SharedMaterialActsOnEveryGraphicThatHasIt) {
   ASSERT_TRUE(ok);
   auto* a = ImageAt({-2, 0}, {1, 1}, Color::green());
