@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "layouts/dialogs/LayoutKit.h"
+#include "screens/dialog/DialogController.h"
 #include "screens/reward/RewardIcon.h"
 
 using engine::GameObject;
@@ -25,14 +31,14 @@ engine::Button* BackPanel(Transform* root, engine::Color color) {
   return btn;
 }
 
-GameObject* ContentPanel(Transform* root, Vector2 size, bool raycast) {
-  auto* go = Place(Node("Panel", root), kCentre, {0, 60}, size);
+GameObject* ContentPanel(Transform* root, Vector2 size, float y, bool raycast) {
+  auto* go = Place(Node("Panel", root), kCentre, {0, y}, size);
   Panel(go, colors::Panel, colors::PanelEdge, raycast);
   return go;
 }
 
-engine::Text* TitleLabel(Transform* panel, const std::string& name) {
-  auto* go = Place(Node(name, panel), kTop, {0, -metrics::PanelPadding}, {760, 96});
+engine::Text* TitleLabel(Transform* panel, const std::string& name, float width) {
+  auto* go = Place(Node(name, panel), kTop, {0, -metrics::PanelPadding}, {width, 96});
   return FitLabel(go, "", metrics::TitleSize, metrics::BodySize, colors::Title, true);
 }
 
@@ -45,6 +51,40 @@ engine::Button* BottomButton(Transform* panel, const std::string& name, const st
   auto* btn = MakeButton(name, panel, face, labelName);
   Place(btn->gameObject(), kBottom, {x, metrics::PanelPadding}, {360, metrics::ButtonHeight});
   return btn;
+}
+
+void CloseButton(DialogController* dialog, Transform* panel, float width) {
+  auto* btn = MakeButton("CloseBtn", panel, colors::Neutral, "CloseBtnText");
+  Place(btn->gameObject(), {0.5f, 0}, {0, metrics::PanelPadding - 12}, {width, 120});
+  dialog->CloseBtn = btn;
+  dialog->CloseBtnText = ButtonLabel(btn);
+}
+
+engine::Image* Picture(engine::GameObject* go) {
+  auto* img = go->AddComponent<engine::Image>();
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  return img;
+}
+
+engine::Transform* ScrollList(Transform* panel, float top, float bottom, float spacing) {
+  auto* view = Stretch(Node("Scroll", panel), 24, bottom, 24, top);
+  Fill(view, colors::Clear, true);
+  view->AddComponent<engine::RectMask2D>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  auto* content = Node("List", view->transform());
+  auto* rt = content->rectTransform();
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->set_pivot({0.5f, 1});
+  rt->set_sizeDelta({0, 0});
+  auto* list = content->AddComponent<engine::VerticalLayoutGroup>();
+  list->spacing = spacing;
+  list->padding = {0, 0, 8, 8};
+  list->childAlignment = engine::TextAnchor::UpperCenter;
+  content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = rt;
+  return content->transform();
 }
 
 RewardIcon* BuildRewardIcon(Transform* parent, Vector2 position, float side) {

@@ -78,7 +78,7 @@ GameObject* BuildReceiveReward(Transform* parent) {
   auto* root = dialog->transform();
   dialog->BackPanelBtn = BackPanel(root, colors::Dim);
   // Taps on the content pass to the back panel: the pop-up closes wherever the player taps.
-  auto* panel = ContentPanel(root, {780, 940}, false)->transform();
+  auto* panel = ContentPanel(root, {780, 940}, kContentCentreY, false)->transform();
   dialog->Title = TitleLabel(panel, "Title");
   Divider(panel, 170);
   dialog->RewardIcon = BuildRewardIcon(panel, {0, 70});

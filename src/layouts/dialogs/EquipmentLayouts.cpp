@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/Layouts.h"
-#include "layouts/dialogs/DialogFrame.h"
+#include "layouts/dialogs/DialogKit.h"
 #include "layouts/dialogs/LayoutKit.h"
 #include "screens/equipment/DialogEquipment.h"
 #include "screens/equipment/DialogEquipmentInfo.h"
@@ -41,7 +41,7 @@ void Picture(Transform* tr, engine::Ref<engine::Image>& bg, engine::Ref<engine::
              engine::Ref<engine::Image>& frameImg) {
   bg = Icon(Stretch(Node("Bg", tr)), "Equipment_Bg_1");
   bg->preserveAspect = false;
-  image = frame::Picture(Stretch(Node("Image", tr), 22, 22, 22, 22));
+  image = layout::Picture(Stretch(Node("Image", tr), 22, 22, 22, 22));
   frameImg = Icon(Stretch(Node("Frame", tr)), "Equipment_Frame_1");
   frameImg->preserveAspect = false;
 }
@@ -94,9 +94,9 @@ engine::Button* Tab(Transform* box, const std::string& name, float x, engine::Re
 GameObject* BuildEquipment(Transform* parent) {
   auto* dialog = DialogRoot<DialogEquipment>("DialogEquipment", parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {1020, frame::kTallHeight})->transform();
-  dialog->TitleText = frame::Title(box, "TitleText");
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {1020, kTallHeight}, kTallCentreY)->transform();
+  dialog->TitleText = TitleLabel(box, "TitleText");
   dialog->WeaponBtn = Tab(box, "WeaponBtn", -230, dialog->WeaponSelectedObj);
   dialog->AccBtn = Tab(box, "AccBtn", 230, dialog->AccSelectedObj);
   auto* grid = Place(Node("Icons", box), {0.5f, 1}, {0.5f, 1}, {0, -300}, {948, 1100});
@@ -107,7 +107,7 @@ GameObject* BuildEquipment(Transform* parent) {
     dialog->Icons.emplace_back(
         BuildEquipmentIcon(grid->transform(), "EquipmentIcon" + std::to_string(i), {0, 1}, {0, 1}, {x, y}, kCell));
   }
-  frame::CloseButton(dialog, box);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 
@@ -122,9 +122,9 @@ engine::Button* ActionButton(Transform* box, const std::string& name, float x, e
 GameObject* BuildEquipmentInfo(Transform* parent) {
   auto* dialog = DialogRoot<DialogEquipmentInfo>("DialogEquipmentInfo", parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {900, 1500}, 0)->transform();
-  dialog->NameText = frame::Title(box, "NameText");
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {900, 1500}, 0)->transform();
+  dialog->NameText = TitleLabel(box, "NameText");
   dialog->EquipmentIcon = BuildEquipmentIcon(box, "EquipmentIcon", {0, 1}, {0, 1}, {60, -170}, {230, 270});
   auto* stones = Place(Node("EnchantStone", box), {1, 1}, {1, 1}, {-60, -180}, {300, 90});
   Panel(stones, colors::Chip, colors::Chip, false);
@@ -153,7 +153,7 @@ GameObject* BuildEquipmentInfo(Transform* parent) {
       Icon(Place(Node("EnchantCostIconImg", chip->transform()), {0, 0.5f}, {0, 0.5f}, {8, 0}, {52, 52}), "EnchantStone");
   dialog->EnchantCostText =
       FitLabel(Stretch(Node("EnchantCostText", chip->transform()), 64, 4, 8, 4), "", 38, 20, colors::Text, true);
-  frame::CloseButton(dialog, box);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 
@@ -183,8 +183,8 @@ GameObject* BuildGachaResult(Transform* parent) {
   auto* dialog = DialogRoot<DialogGachaEquipment>("DialogGachaEquipment", parent);
   auto* root = dialog->transform();
   // No back panel of its own: only the close button closes it.
-  frame::BackPanel(root)->interactable = false;
-  auto* box = frame::Box(root, {1020, 1500}, 0)->transform();
+  BackPanel(root)->interactable = false;
+  auto* box = ContentPanel(root, {1020, 1500}, 0)->transform();
   auto* grid = Place(Node("Icons", box), {0.5f, 1}, {0.5f, 1}, {0, -60}, {966, 1040});
   constexpr Vector2 kCell{126, 176};
   for (int i = 0; i < kResultCells; ++i) {
@@ -200,7 +200,7 @@ GameObject* BuildGachaResult(Transform* parent) {
   };
   dialog->Gacha15Btn = button("Gacha15Btn", -220, dialog->Gacha15BtnText);
   dialog->Gacha35Btn = button("Gacha35Btn", 220, dialog->Gacha35BtnText);
-  frame::CloseButton(dialog, box);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 

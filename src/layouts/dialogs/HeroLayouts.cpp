@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/Layouts.h"
-#include "layouts/dialogs/DialogFrame.h"
+#include "layouts/dialogs/DialogKit.h"
 #include "layouts/dialogs/LayoutKit.h"
 #include "screens/heroes/DeploySlot.h"
 #include "screens/heroes/DialogHero.h"
@@ -75,9 +75,9 @@ DeploySlot* BuildDeploySlot(Transform* strip, int index) {
 GameObject* BuildHero(Transform* parent) {
   auto* dialog = DialogRoot<DialogHero>("DialogHero", parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {1000, frame::kTallHeight})->transform();
-  dialog->TitleText = frame::Title(box, "TitleText");
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {1000, kTallHeight}, kTallCentreY)->transform();
+  dialog->TitleText = TitleLabel(box, "TitleText");
 
   // Five portraits to a row, every hero of the tables.
   auto* list = Place(Node("HeroIconsTrf", box), kTopAnchor, {0, -170}, {920, 740});
@@ -93,7 +93,7 @@ GameObject* BuildHero(Transform* parent) {
   Panel(strip, colors::Chip, colors::PanelEdge, false);
   for (int i = 0; i < kCells; ++i) dialog->DeploySlots.emplace_back(BuildDeploySlot(strip->transform(), i));
 
-  frame::CloseButton(dialog, box);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 
@@ -109,7 +109,7 @@ engine::Button* PricedButton(Transform* box, const std::string& name, engine::Co
   auto* chip = Place(Node("CostChip", tr), kBottomAnchor, {0, 12}, {260, 66});
   Panel(chip, colors::Chip, colors::Chip, false);
   auto* iconGo = Place(Node(name + "CostIcon", chip->transform()), {0, 0.5f}, {6, 0}, {56, 56});
-  engine::Image* img = iconName.empty() ? frame::Picture(iconGo) : Icon(iconGo, iconName);
+  engine::Image* img = iconName.empty() ? Picture(iconGo) : Icon(iconGo, iconName);
   img->raycastTarget = false;
   if (icon) *icon = img;
   *cost = FitLabel(Stretch(Node(name + "Cost", chip->transform()), 66, 4, 8, 4), "", 38, 20, colors::Text, true);
@@ -119,9 +119,9 @@ engine::Button* PricedButton(Transform* box, const std::string& name, engine::Co
 GameObject* BuildHeroInfo(Transform* parent) {
   auto* dialog = DialogRoot<DialogHeroInfo>("DialogHeroInfo", parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {1000, frame::kTallHeight})->transform();
-  dialog->HeroName = frame::Title(box, "HeroName");
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {1000, kTallHeight}, kTallCentreY)->transform();
+  dialog->HeroName = TitleLabel(box, "HeroName");
 
   dialog->HeroIcon = Portrait(box, {0, 1}, {70, -170}, 1.6f);
 
@@ -135,7 +135,7 @@ GameObject* BuildHeroInfo(Transform* parent) {
   dialog->Atk = LeftLabel(statRow("AtkTitle", "Atk", -220, dialog->AtkTitle), metrics::BodySize, colors::Text, true);
   dialog->Spd = LeftLabel(statRow("SpdTitle", "Spd", -310, dialog->SpdTitle), metrics::BodySize, colors::Text, true);
   auto* attr = statRow("AttrTitle", "AttrIconSlot", -400, dialog->AttrTitle);
-  dialog->AttrIcon = frame::Picture(Place(Node("AttrIcon", attr->transform()), {0, 0.5f}, {0, 0}, {76, 76}));
+  dialog->AttrIcon = Picture(Place(Node("AttrIcon", attr->transform()), {0, 0.5f}, {0, 0}, {76, 76}));
 
   dialog->SkillName = LeftLabel(Place(Node("SkillName", box), kTopAnchor, {0, -560}, {900, 70}), metrics::BodySize,
                                 colors::Title, true);
@@ -174,7 +174,7 @@ GameObject* BuildHeroInfo(Transform* parent) {
   deploy->gameObject()->SetActive(false);
   dialog->DeployBtn = deploy;
 
-  frame::CloseButton(dialog, box);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/Layouts.h"
-#include "layouts/dialogs/DialogFrame.h"
+#include "layouts/dialogs/DialogKit.h"
 #include "layouts/dialogs/LayoutKit.h"
 #include "screens/powerup/DialogSlotPowerUp.h"
 #include "screens/powerup/PowerUpBar.h"
@@ -37,7 +37,7 @@ PowerUpBar* BuildBar(Transform* box, int index) {
   auto* tr = go->transform();
   auto* iconBg = Place(Node("IconBg", tr), {0, 0.5f}, {0, 0.5f}, {22, 0}, {200, 200});
   Panel(iconBg, colors::Chip, colors::PanelEdge, false);
-  bar->IconImg = frame::Picture(Stretch(Node("IconImg", iconBg->transform()), 20, 20, 20, 20));
+  bar->IconImg = Picture(Stretch(Node("IconImg", iconBg->transform()), 20, 20, 20, 20));
   bar->Name = LeftLabel(Place(Node("Name", tr), {0, 1}, {0, 1}, {244, -18}, {420, 70}), 46, 26, colors::Title, true);
   bar->Desc = LeftLabel(Place(Node("Desc", tr), {0, 1}, {0, 1}, {244, -96}, {420, 156}), 34, 20, colors::Text, false);
 
@@ -50,7 +50,7 @@ PowerUpBar* BuildBar(Transform* box, int index) {
                colors::Text, true);
   auto* chip = Place(Node("CostChip", btnTr), {0.5f, 0}, {0.5f, 0}, {0, 14}, {216, 70});
   Panel(chip, colors::Chip, colors::Chip, false);
-  bar->CostIcon = frame::Picture(Place(Node("CostIcon", chip->transform()), {0, 0.5f}, {0, 0.5f}, {6, 0}, {58, 58}));
+  bar->CostIcon = Picture(Place(Node("CostIcon", chip->transform()), {0, 0.5f}, {0, 0.5f}, {6, 0}, {58, 58}));
   bar->CostText = FitLabel(Stretch(Node("CostText", chip->transform()), 68, 4, 8, 4), "", 38, 20, colors::Text, true);
   return bar;
 }
@@ -58,9 +58,9 @@ PowerUpBar* BuildBar(Transform* box, int index) {
 GameObject* BuildSlotPowerUp(Transform* parent) {
   auto* dialog = DialogRoot<DialogSlotPowerUp>("DialogSlotPowerUp", parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {1000, kBoxHeight})->transform();
-  dialog->Title = frame::Title(box, "Title", 700);
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {1000, kBoxHeight}, kTallCentreY)->transform();
+  dialog->Title = TitleLabel(box, "Title", 700);
   dialog->Desc = FitLabel(Place(Node("Desc", box), {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 110}), "",
                           metrics::BodySize - 4, 24, colors::SubText);
 
@@ -83,7 +83,7 @@ GameObject* BuildSlotPowerUp(Transform* parent) {
   dialog->RefreshCostText =
       FitLabel(Stretch(Node("RefreshCostText", chip->transform()), 64, 4, 8, 4), "", 38, 22, colors::Text, true);
 
-  frame::CloseButton(dialog, box);
+  CloseButton(dialog, box);
 
   // The help bubble lies over the bars below the help button; the help button toggles it.
   auto* bubble = Place(Node("HelpBubble", box), {1, 1}, {1, 1}, {-30, -150}, {760, 330});

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/Layouts.h"
-#include "layouts/dialogs/DialogFrame.h"
+#include "layouts/dialogs/DialogKit.h"
 #include "layouts/dialogs/LayoutKit.h"
 #include "screens/relic/DialogCastle.h"
 #include "screens/relic/DialogRelic.h"
@@ -35,7 +35,7 @@ engine::Text* RowLabel(Transform* row, const std::string& name, float top, float
   auto* go = Place(Node("RelicIcon", row), {0, 0.5f}, {0, 0.5f}, {22, 0}, {196, 196});
   auto* icon = go->AddComponent<::RelicIcon>();
   Panel(Stretch(Node("Bg", go->transform())), colors::Chip, colors::PanelEdge, false);
-  icon->IconImg = frame::Picture(Stretch(Node("IconImg", go->transform()), 18, 30, 18, 14));
+  icon->IconImg = Picture(Stretch(Node("IconImg", go->transform()), 18, 30, 18, 14));
   auto* lv = Place(Node("LvText", go->transform()), {0.5f, 0}, {0.5f, 0}, {0, 2}, {190, 44});
   icon->LvText = FitLabel(lv, "", 34, 20, colors::Text, true);
   auto* lockObj = Stretch(Node("LockObj", go->transform()));
@@ -75,11 +75,11 @@ template <typename T>
 GameObject* BuildList(Transform* parent, const std::string& className) {
   auto* dialog = DialogRoot<T>(className, parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {1020, frame::kTallHeight})->transform();
-  dialog->TitleText = frame::Title(box, "TitleText");
-  dialog->ListTrf = frame::ScrollList(box, 170, 190);
-  frame::CloseButton(dialog, box);
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {1020, kTallHeight}, kTallCentreY)->transform();
+  dialog->TitleText = TitleLabel(box, "TitleText");
+  dialog->ListTrf = ScrollList(box, 170, 190);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 

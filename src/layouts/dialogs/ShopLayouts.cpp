@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "layouts/Layouts.h"
-#include "layouts/dialogs/DialogFrame.h"
+#include "layouts/dialogs/DialogKit.h"
 #include "layouts/dialogs/LayoutKit.h"
 #include "screens/equipment/EquipmentGachaBar.h"
 #include "screens/settings/DialogSetting.h"
@@ -89,16 +89,16 @@ T* GachaRow(Transform* box, const std::string& name, float y) {
 GameObject* BuildShop(Transform* parent) {
   auto* dialog = DialogRoot<DialogShop>("DialogShop", parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {1020, frame::kTallHeight})->transform();
-  dialog->TitleText = frame::Title(box, "TitleText");
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {1020, kTallHeight}, kTallCentreY)->transform();
+  dialog->TitleText = TitleLabel(box, "TitleText");
   dialog->SoulStone1Btn = Pack(box, 0, "1,500", dialog->SoulStone1CostText);
   dialog->SoulStone2Btn = Pack(box, 1, "4,200", dialog->SoulStone2CostText);
   dialog->SoulStone3Btn = Pack(box, 2, "9,000", dialog->SoulStone3CostText);
   dialog->SoulStone4Btn = Pack(box, 3, "22,000", dialog->SoulStone4CostText);
   dialog->WeaponGachaBar = GachaRow<WeaponGachaBar>(box, "WeaponGachaBar", -770);
   dialog->AccGachaBar = GachaRow<AccGachaBar>(box, "AccGachaBar", -1090);
-  frame::CloseButton(dialog, box);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 
@@ -116,9 +116,9 @@ engine::Toggle* Switch(Transform* box, const std::string& name, float y) {
 GameObject* BuildSetting(Transform* parent) {
   auto* dialog = DialogRoot<DialogSetting>("DialogSetting", parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {900, 1000}, 0)->transform();
-  dialog->Title = frame::Title(box, "Title");
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {900, 1000}, 0)->transform();
+  dialog->Title = TitleLabel(box, "Title");
   auto row = [&](const std::string& labelName, float y) {
     return LeftLabel(Place(Node(labelName, box), {0, 1}, {0, 1}, {60, y}, {560, 96}), metrics::BodySize + 4, 28,
                      colors::Text, true);
@@ -137,7 +137,7 @@ GameObject* BuildSetting(Transform* parent) {
   dialog->VelmorinBtn = credit;
   dialog->VelmorinBtnText = FitLabel(Stretch(Node("VelmorinBtnText", credit->transform()), 20, 10, 20, 10), "", 38, 18,
                                      {0.55f, 0.78f, 1.0f, 1});
-  frame::CloseButton(dialog, box);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 

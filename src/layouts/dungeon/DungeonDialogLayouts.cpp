@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/Layouts.h"
-#include "layouts/dialogs/DialogFrame.h"
 #include "layouts/dialogs/DialogKit.h"
 #include "layouts/dialogs/LayoutKit.h"
 #include "screens/dungeon/DialogDungeon.h"
@@ -51,7 +50,7 @@ GameObject* BuildDungeonBar(Transform* parent) {
   auto* tr = go->transform();
   auto* portrait = Place(Node("EnemyBg", tr), {0, 0.5f}, {0, 0.5f}, {20, 0}, {184, 184});
   Panel(portrait, colors::Chip, colors::PanelEdge, false);
-  bar->EnemyImg = frame::Picture(Stretch(Node("EnemyImg", portrait->transform()), 12, 12, 12, 12));
+  bar->EnemyImg = Picture(Stretch(Node("EnemyImg", portrait->transform()), 12, 12, 12, 12));
   bar->FloorText = RowLabel(tr, "FloorText", 28, 70, metrics::BodySize, colors::Title, true);
   bar->NameText = RowLabel(tr, "NameText", 112, 70, metrics::SmallSize, colors::Text, false);
   auto* btn = MakeButton("DispatchBtn", tr, colors::Confirm, "DispatchBtnText");
@@ -64,17 +63,17 @@ GameObject* BuildDungeonBar(Transform* parent) {
 GameObject* BuildDungeon(Transform* parent) {
   auto* dialog = DialogRoot<DialogDungeon>("DialogDungeon", parent);
   auto* root = dialog->transform();
-  dialog->BackPanelBtn = frame::BackPanel(root);
-  auto* box = frame::Box(root, {1020, frame::kTallHeight})->transform();
-  dialog->TitleText = frame::Title(box, "TitleText");
+  dialog->BackPanelBtn = BackPanel(root);
+  auto* box = ContentPanel(root, {1020, kTallHeight}, kTallCentreY)->transform();
+  dialog->TitleText = TitleLabel(box, "TitleText");
   dialog->DescText = Line(box, "DescText", 160, {900, 110}, metrics::SmallSize, colors::SubText);
   auto* tickets = Place(Node("Tickets", box), kTop, {0, -330}, {620, 84});
   Panel(tickets, colors::Chip, colors::PanelEdge, false);
   dialog->DungeonTicketText =
       FitLabel(Stretch(Node("DungeonTicketText", tickets->transform()), 16, 4, 16, 4), "", metrics::BodySize, 26,
                colors::Text, true);
-  dialog->DungeonBarTrf = frame::ScrollList(box, 400, 190);
-  frame::CloseButton(dialog, box);
+  dialog->DungeonBarTrf = ScrollList(box, 400, 190);
+  CloseButton(dialog, box);
   return dialog->gameObject();
 }
 
@@ -87,7 +86,7 @@ GameObject* BuildDungeonInfo(Transform* parent) {
   Divider(panel, 170);
   auto* portrait = Place(Node("EnemyBg", panel), kTop, {0, -200}, {400, 400});
   Panel(portrait, colors::Chip, colors::PanelEdge, false);
-  dialog->EnemyImg = frame::Picture(Stretch(Node("EnemyImg", portrait->transform()), 20, 20, 20, 20));
+  dialog->EnemyImg = Picture(Stretch(Node("EnemyImg", portrait->transform()), 20, 20, 20, 20));
   for (int i = 0; i < 2; ++i) {
     auto* icon = BuildRewardIcon(panel, {i == 0 ? -160.0f : 160.0f, -60}, 240);
     icon->gameObject()->set_name("RewardIcon" + std::to_string(i + 1));
