@@ -1,14 +1,10 @@
 // The "Dungeon" scene: the boss over a background, the floor's title and the 30-second bar at
 // the top, the boss's name and hit points under it, and one portrait per hero of the tables in
 // rows along the bottom, with the dialog parent over everything.
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/BattleLayers.h"
-#include "battle/ports/CombatPorts.h"
-#include "combat/effects/EffectManager.h"
-#include "combat/effects/FloatingTextManager.h"
 #include "data/tables/CsvData.h"
 #include "dungeon/DungeonEnemyBase.h"
 #include "dungeon/DungeonHeroBase.h"
@@ -42,8 +38,6 @@ using namespace layout;
 
 namespace {
 
-constexpr float kViewWidth = 10.8f;
-constexpr float kViewHeight = 21.6f;
 // The boss enters from above the view and stands at DungeonEnemyBase::kStandY.
 constexpr float kBossStartY = 14;
 constexpr float kBossScale = 2.6f;
@@ -54,36 +48,15 @@ constexpr float kHeroSpacingX = 200;
 constexpr float kHeroRowBottom = 200;
 constexpr float kHeroRowSpacing = 220;
 
-engine::Camera* BuildCamera() {
-  auto* go = GameObject::Create("Main Camera");
-  go->set_tag("MainCamera");
-  go->transform()->set_position({0, 0, -10});
-  auto* cam = go->AddComponent<engine::Camera>();
-  cam->backgroundColor = {0.08f, 0.07f, 0.12f, 1};
-  return cam;
-}
-
 // Every effect of the table has its pool, as on the battlefield.
 void BuildPools() {
   std::vector<ObjectPooler::Pool> pools;
-  for (const auto& [id, row] : CsvData::Ins()->FxChart)
-    if (!row.FxResource.empty() &&
-        std::none_of(pools.begin(), pools.end(), [&](const auto& p) { return p.tag == row.FxResource; }))
-      pools.push_back({row.FxResource, BattlePrefabs::EffectPath(row.FxResource), 0});
+  battle_layout::AddEffectPools(pools);
   GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>()->pools = pools;
 }
 
 void BuildManagers() {
-  auto* numbers = GameObject::Create("FloatingTextManager")->AddComponent<FloatingTextManager>();
-  // The numbers float in the world over the boss, under the screens.
-  auto* numbersCanvas = GameObject::CreateUI(BattlePrefabs::kFloatingTextCanvas);
-  auto* canvas = numbersCanvas->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
-  canvas->sortingOrder = 32;
-  numbersCanvas->rectTransform()->set_sizeDelta({0, 0});
-  numbers->Root = numbersCanvas->transform();
-  DamageNumbers::Install(*numbers, numbers);
-  if (EffectManager* fx = EffectManager::Ins()) EffectDisplay::Install(*fx, fx);
+  battle_layout::BuildNumbersAndEffects();
   auto* screens = GameObject::Create("DungeonScreens")->AddComponent<DungeonSceneScreens>();
   DungeonScreens::Install(*screens, screens);
 }
@@ -171,9 +144,9 @@ void BuildUi(engine::Camera* camera, DungeonManager* manager) {
 
 void BuildDungeonScene() {
   BattleLayers::SetCollisionMatrix();
-  engine::Camera* camera = BuildCamera();
-  battle_layout::WorldArt("Background", nullptr, "Sprites/Bgs", "Bg_Crystal", {kViewWidth, kViewHeight},
-                          {0.20f, 0.16f, 0.30f, 1}, -100);
+  engine::Camera* camera = battle_layout::MainCamera({0.08f, 0.07f, 0.12f, 1});
+  battle_layout::WorldArt("Background", nullptr, "Sprites/Bgs", "Bg_Crystal",
+                          {battle_layout::kViewWidth, battle_layout::kViewHeight}, {0.20f, 0.16f, 0.30f, 1}, -100);
   BuildPools();
   BuildManagers();
   auto* manager = GameObject::Create("DungeonManager")->AddComponent<DungeonManager>();

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "battle/ports/CombatPorts.h"
+#include "combat/effects/EffectManager.h"
+#include "combat/effects/FloatingTextManager.h"
+#include "data/tables/CsvData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "layouts/main/BattlePrefabs.h"
 
 namespace battle_layout {
 namespace {
@@ -90,6 +97,42 @@ engine::SpriteRenderer* WorldArt(const std::string& name, engine::Transform* par
   const engine::Vector2 natural = picture->worldSize();
   go->transform()->set_localScale({size.x / natural.x, size.y / natural.y, 1});
   return renderer;
+}
+
+engine::Camera* MainCamera(engine::Color background) {
+  auto* go = engine::GameObject::Create("Main Camera");
+  go->set_tag("MainCamera");
+  go->transform()->set_position({0, 0, -10});
+  auto* cam = go->AddComponent<engine::Camera>();
+  cam->backgroundColor = background;
+  return cam;
+}
+
+engine::GameObject* WorldCanvas(const std::string& name, int sortingOrder) {
+  auto* go = engine::GameObject::CreateUI(name);
+  auto* canvas = go->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  canvas->sortingOrder = sortingOrder;
+  go->rectTransform()->set_sizeDelta({0, 0});
+  return go;
+}
+
+void BuildNumbersAndEffects() {
+  auto* numbers = engine::GameObject::Create("FloatingTextManager")->AddComponent<FloatingTextManager>();
+  // The numbers float over the units and under the screens.
+  numbers->Root = WorldCanvas(BattlePrefabs::kFloatingTextCanvas, 32)->transform();
+  DamageNumbers::Install(*numbers, numbers);
+  if (EffectManager* fx = EffectManager::Ins()) EffectDisplay::Install(*fx, fx);
+}
+
+void AddPool(std::vector<ObjectPooler::Pool>& pools, const std::string& tag, const std::string& path, int size) {
+  if (std::any_of(pools.begin(), pools.end(), [&](const auto& p) { return p.tag == tag; })) return;
+  pools.push_back({tag, path, size});
+}
+
+void AddEffectPools(std::vector<ObjectPooler::Pool>& pools) {
+  for (const auto& [id, row] : CsvData::Ins()->FxChart)
+    if (!row.FxResource.empty()) AddPool(pools, row.FxResource, BattlePrefabs::EffectPath(row.FxResource), 0);
 }
 
 }  // namespace battle_layout

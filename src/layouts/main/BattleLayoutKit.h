@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "foundation/pool/ObjectPooler.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Image;
 class SpriteRenderer;
@@ -11,9 +14,13 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// Small builders shared by the main scene's layout and its prefabs. UI sizes are canvas units
+// Small builders shared by the main and dungeon scenes' layouts and their prefabs. UI sizes are canvas units
 // (1080 x 2160 over the view; 108 per world unit).
 namespace battle_layout {
+
+// World units the camera shows: the 1080 x 2160 canvas at 108 per unit.
+inline constexpr float kViewWidth = 10.8f;
+inline constexpr float kViewHeight = 21.6f;
 
 // A UI object anchored at one point of its parent (fractions), placed there with the pivot at
 // its centre.
@@ -37,5 +44,18 @@ engine::SpriteRenderer* WorldArt(const std::string& name, engine::Transform* par
 // A generated picture covering size world units (for bars and backgrounds).
 engine::SpriteRenderer* WorldPlaceholder(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                          engine::Color color, int sortingOrder);
+
+// The scene's main camera (tagged "MainCamera") in front of the field, clearing to background.
+engine::Camera* MainCamera(engine::Color background);
+// A world-space canvas of no size of its own, drawn at sortingOrder among the world's sprites.
+engine::GameObject* WorldCanvas(const std::string& name, int sortingOrder);
+// The floating numbers on their world canvas over the units, and the effects, installed as the
+// battle's DamageNumbers and EffectDisplay.
+void BuildNumbersAndEffects();
+// Adds a pool of size objects made in advance, unless pools already has one for tag.
+void AddPool(std::vector<ObjectPooler::Pool>& pools, const std::string& tag, const std::string& path, int size);
+// A pool (no objects made in advance) for every effect resource of the effect table that pools
+// has no pool for yet.
+void AddEffectPools(std::vector<ObjectPooler::Pool>& pools);
 
 }  // namespace battle_layout

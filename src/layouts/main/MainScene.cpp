@@ -1,6 +1,5 @@
 #include "layouts/main/MainScene.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@
 #include "battle/input/BattleInputManager.h"
 #include "battle/supplies/DropManager.h"
 #include "combat/ProjectileSpawner.h"
-#include "combat/effects/EffectManager.h"
-#include "combat/effects/FloatingTextManager.h"
 #include "combat/hitresult/HitresultManager.h"
 #include "combat/status/SEManager.h"
 #include "data/csv/EnumName.h"
@@ -66,17 +63,10 @@ constexpr float kMoatY = -3.4f;
 constexpr float kCanvasHeight = 2160;
 constexpr float kFieldWidth = 10;
 constexpr float kFieldHeight = 20;
-constexpr float kViewWidth = 10.8f;
-constexpr float kViewHeight = 21.6f;
 
 constexpr int kEnemyPoolSize = 6;
 constexpr int kBasicProjectilePoolSize = 24;
 constexpr int kSkillProjectilePoolSize = 2;
-
-void AddPool(std::vector<ObjectPooler::Pool>& pools, const std::string& tag, const std::string& path, int size) {
-  if (std::any_of(pools.begin(), pools.end(), [&](const auto& p) { return p.tag == tag; })) return;
-  pools.push_back({tag, path, size});
-}
 
 // A pool for every tag the tables use.
 std::vector<ObjectPooler::Pool> MainPools() {
@@ -87,8 +77,7 @@ std::vector<ObjectPooler::Pool> MainPools() {
     AddPool(pools, tag, BattlePrefabs::ProjectilePath(tag), kBasicProjectilePoolSize);
   for (const auto& tag : BattlePrefabs::ProjectileTags())
     AddPool(pools, tag, BattlePrefabs::ProjectilePath(tag), kSkillProjectilePoolSize);
-  for (const auto& [id, row] : CsvData::Ins()->FxChart)
-    if (!row.FxResource.empty()) AddPool(pools, row.FxResource, BattlePrefabs::EffectPath(row.FxResource), 0);
+  AddEffectPools(pools);
   AddPool(pools, "MinionObj", BattlePrefabs::kMinion, 0);
   AddPool(pools, "Supplies", BattlePrefabs::kSupplies, 0);
   AddPool(pools, "Gold", BattlePrefabs::kGold, 0);
@@ -97,12 +86,8 @@ std::vector<ObjectPooler::Pool> MainPools() {
 }
 
 engine::Camera* BuildCamera() {
-  auto* go = GameObject::Create("Main Camera");
-  go->set_tag("MainCamera");
-  go->transform()->set_position({0, 0, -10});
-  auto* cam = go->AddComponent<engine::Camera>();
-  cam->backgroundColor = {0.12f, 0.16f, 0.14f, 1};
-  go->AddComponent<CameraController>();
+  engine::Camera* cam = MainCamera({0.12f, 0.16f, 0.14f, 1});
+  cam->gameObject()->AddComponent<CameraController>();
   return cam;
 }
 
@@ -259,15 +244,7 @@ Managers BuildManagers() {
   StatusRebuild::Install(*se, se);
   auto* results = AddManager<HitresultManager>("HitresultManager");
   SkillResults::Install(*results, results);
-  auto* numbers = AddManager<FloatingTextManager>("FloatingTextManager");
-  auto* numbersCanvas = GameObject::CreateUI(BattlePrefabs::kFloatingTextCanvas);
-  auto* numbersCanvasComponent = numbersCanvas->AddComponent<engine::Canvas>();
-  numbersCanvasComponent->renderMode = engine::Canvas::RenderMode::WorldSpace;
-  numbersCanvasComponent->sortingOrder = 32;
-  numbersCanvas->rectTransform()->set_sizeDelta({0, 0});
-  numbers->Root = numbersCanvas->transform();
-  DamageNumbers::Install(*numbers, numbers);
-  if (EffectManager* fx = EffectManager::Ins()) EffectDisplay::Install(*fx, fx);
+  BuildNumbersAndEffects();
   AddManager<PlayerBuffManager>("PlayerBuffManager");
   auto* drops = AddManager<DropManager>("DropManager");
   AddManager<BattleInputManager>("BattleInputManager");
@@ -287,11 +264,7 @@ void BuildMainScene() {
   BattlePrefabs::RegisterTablePrefabs();
   engine::Camera* camera = BuildCamera();
   // Before the pooler: the enemy templates put their labels on it.
-  auto* hpCanvas = GameObject::CreateUI(BattlePrefabs::kEnemyHpCanvas);
-  auto* hpCanvasComponent = hpCanvas->AddComponent<engine::Canvas>();
-  hpCanvasComponent->renderMode = engine::Canvas::RenderMode::WorldSpace;
-  hpCanvasComponent->sortingOrder = 20;
-  hpCanvas->rectTransform()->set_sizeDelta({0, 0});
+  WorldCanvas(BattlePrefabs::kEnemyHpCanvas, 20);
   GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>()->pools = MainPools();
   auto* stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
   const Managers managers = BuildManagers();
