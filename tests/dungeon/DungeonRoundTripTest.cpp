@@ -39,6 +39,8 @@
 #include "services/fake/FakePrimaryAdNetwork.h"
 #include "services/fake/FakeStore.h"
 #include "shell/scene/MySceneManager.h"
+#include "support/FakeServices.h"
+#include "support/battle/BattleSetup.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -53,18 +55,8 @@ class DungeonRoundTripTest : public ::testing::Test {
     engine::Application::languageOverride = "en";
     store = std::make_shared<engine::MemorySaveStore>();
     engine::SaveStore::SetCurrent(store);
-    engine::GameSettings settings = engine::Settings::Current();
-    settings.timeSources = {"http://127.0.0.1:9/"};
-    engine::Settings::Set(settings);
-    using namespace services;
-    Services::Install(std::static_pointer_cast<AppUpdateService>(std::make_shared<FakeAppUpdateService>()));
-    Services::Install(std::static_pointer_cast<PrimaryAdNetwork>(std::make_shared<FakePrimaryAdNetwork>()));
-    Services::Install(std::static_pointer_cast<FallbackAdNetwork>(std::make_shared<FakeFallbackAdNetwork>()));
-    Services::Install(std::static_pointer_cast<PartnerAdNetwork>(std::make_shared<FakePartnerAdNetwork>()));
-    Services::Install(std::static_pointer_cast<StoreService>(std::make_shared<FakeStore>()));
-    Services::Install(std::static_pointer_cast<GamePlatformService>(std::make_shared<FakeGamePlatform>()));
-    Services::Install(std::static_pointer_cast<GameServicesBackend>(std::make_shared<FakeGameServices>()));
-    Services::Install(std::static_pointer_cast<NotificationService>(std::make_shared<FakeNotificationService>()));
+    RefuseClockOnLoopback();
+    FakeServices{}.Install();
     RegisterLayouts();
     engine::Debug::ClearCapture();
   }
@@ -77,22 +69,15 @@ class DungeonRoundTripTest : public ::testing::Test {
   // A player past the opening stage who owns the first ten heroes of the table, strongly
   // enchanted, so that floor 1's boss falls in the first volley.
   void PlantPlayer() {
-    PlayerData p;
-    p.Init();
-    p.IsFirstPlay = false;
-    p.Stage = 12;
-    p.TopStage = 205;
-    p.SoulStone = 1000;
-    p.CheckCount = 1;
-    p.CheckStartTime = TimeManager::Now();
-    p.OfflineStartTime = TimeManager::Now();
-    for (size_t i = 0; i < p.Heroes.size(); ++i) {
-      p.Heroes[i]->IsOwn = i < kOwned;
-      p.Heroes[i]->EnchantLv = 100;
-    }
-    for (size_t i = 0; i < 5; ++i)
-      if (HeroData* h = p.FindHero(std::string(ConstantData::StartHeroes[i]))) h->SlotNo = static_cast<int>(i) + 1;
-    p.Save();
+    battle_setup::PlantPlayer([](PlayerData& p) {
+      p.Stage = 12;
+      p.TopStage = 205;
+      p.SoulStone = 1000;
+      for (size_t i = 0; i < p.Heroes.size(); ++i) {
+        p.Heroes[i]->IsOwn = i < kOwned;
+        p.Heroes[i]->EnchantLv = 100;
+      }
+    });
   }
 
   void ToMain() {

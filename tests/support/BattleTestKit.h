@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -72,22 +73,7 @@ class BattleTest : public ::testing::Test {
 
   // Stores a player record that has played before: first-run defaults with the changes made
   // by edit, start heroes standing in slots 1 to 5.
-  template <typename Edit>
-  void PlantPlayer(Edit edit) {
-    PlayerData p;
-    p.Init();
-    p.IsFirstPlay = false;
-    for (size_t i = 0; i < 5; ++i)
-      if (HeroData* h = p.FindHero(std::string(ConstantData::StartHeroes[i]))) h->SlotNo = static_cast<int>(i) + 1;
-    // Checked in today: no attendance track opens over the field when "Main" starts.
-    p.CheckCount = 1;
-    p.CheckStartTime = TimeManager::Now();
-    edit(p);
-    p.Save();
-  }
-  void PlantPlayer() {
-    PlantPlayer([](PlayerData&) {});
-  }
+  void PlantPlayer(const std::function<void(PlayerData&)>& edit = {}) { battle_setup::PlantPlayer(edit); }
 
   // Loads "Main" and runs its first frame (the stage manager's start).
   void StartMain() { battle_setup::StartMain(eng); }

@@ -37,6 +37,8 @@
 #include "engine/time/Time.h"
 #include "foundation/pool/ObjectPooler.h"
 #include "layouts/Layouts.h"
+#include "support/FakeServices.h"
+#include "support/battle/BattleSetup.h"
 
 namespace {
 
@@ -53,18 +55,9 @@ class EveryHeroSkillTest : public ::testing::Test {
     engine::Debug::SetEcho(false);
     engine::SaveStore::SetCurrent(store);
     engine::Random::InitState(99);
-    engine::GameSettings settings = engine::Settings::Current();
-    settings.timeSources = {"http://127.0.0.1:9/"};
-    engine::Settings::Set(settings);
+    RefuseClockOnLoopback();
     RegisterLayouts();
-    PlayerData p;
-    p.Init();
-    p.IsFirstPlay = false;
-    for (size_t i = 0; i < 5; ++i)
-      if (HeroData* h = p.FindHero(std::string(ConstantData::StartHeroes[i]))) h->SlotNo = static_cast<int>(i) + 1;
-    p.CheckCount = 1;
-    p.CheckStartTime = TimeManager::Now();
-    p.Save();
+    battle_setup::PlantPlayer();
     engine::Debug::ClearCapture();
   }
   ~EveryHeroSkillTest() override {

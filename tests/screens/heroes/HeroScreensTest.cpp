@@ -36,6 +36,8 @@
 #include "screens/heroes/DialogHero.h"
 #include "screens/heroes/DialogHeroInfo.h"
 #include "screens/heroes/HeroIcon.h"
+#include "support/FakeServices.h"
+#include "support/battle/BattleSetup.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -53,9 +55,7 @@ class HeroScreensTest : public ::testing::Test {
     engine::Application::languageOverride = "en";
     store = std::make_shared<engine::MemorySaveStore>();
     engine::SaveStore::SetCurrent(store);
-    engine::GameSettings settings = engine::Settings::Current();
-    settings.timeSources = {"http://127.0.0.1:9/"};
-    engine::Settings::Set(settings);
+    RefuseClockOnLoopback();
     RegisterLayouts();
   }
   ~HeroScreensTest() override {
@@ -70,23 +70,10 @@ class HeroScreensTest : public ::testing::Test {
     return c;
   }
 
-  template <typename Edit>
-  void StartMain(Edit edit) {
-    PlayerData p;
-    p.Init();
-    p.IsFirstPlay = false;
-    for (size_t i = 0; i < 5; ++i)
-      if (HeroData* h = p.FindHero(std::string(ConstantData::StartHeroes[i]))) h->SlotNo = static_cast<int>(i) + 1;
-    p.CheckCount = 1;
-    p.CheckStartTime = TimeManager::Now();
-    edit(p);
-    p.Save();
-    engine::SceneManager::LoadScene("Main");
-    eng.Step();
-    Stage().StopAllCoroutines();
-    if (auto* spawner = EnemySpawner::Ins()) spawner->StopSpawn();
-    for (const auto& e : std::vector(EnemyBase::Enemies))
-      if (e) e->Destroy();
+  void StartMain(const std::function<void(PlayerData&)>& edit) {
+    battle_setup::PlantPlayer(edit);
+    battle_setup::StartMain(eng);
+    battle_setup::HoldStageLoop();
     for (auto* d : engine::World::FindObjectsOfType<DialogController>())
       if (!d->IsClosed()) d->CloseDialog(d->StopsTime());
     eng.Step();

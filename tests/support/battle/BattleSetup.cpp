@@ -5,6 +5,9 @@
 #include "battle/EnemyBase.h"
 #include "battle/EnemySpawner.h"
 #include "battle/StageManager.h"
+#include "data/clock/TimeManager.h"
+#include "data/constants/ConstantData.h"
+#include "data/records/PlayerData.h"
 #include "data/tables/EnemyChart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -12,6 +15,18 @@
 #include "foundation/pool/ObjectPooler.h"
 
 namespace battle_setup {
+
+void PlantPlayer(const std::function<void(PlayerData&)>& edit) {
+  PlayerData p;
+  p.Init();
+  p.IsFirstPlay = false;
+  for (size_t i = 0; i < 5; ++i)
+    if (HeroData* h = p.FindHero(std::string(ConstantData::StartHeroes[i]))) h->SlotNo = static_cast<int>(i) + 1;
+  p.CheckCount = 1;
+  p.CheckStartTime = TimeManager::Now();
+  if (edit) edit(p);
+  p.Save();
+}
 
 StageManager& StartMain(engine::Engine& eng) {
   engine::SceneManager::LoadScene("Main");
