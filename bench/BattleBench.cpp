@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "battle/BattleLayers.h"
 #include "battle/EnemyBase.h"
 #include "battle/EnemySpawner.h"
 #include "battle/HeroBase.h"
@@ -186,7 +187,9 @@ class BareWorld final : public b2ContactFilter, public b2ContactListener {
       }
       b2FixtureDef fd;
       fd.shape = round ? static_cast<const b2Shape*>(&circle) : &box;
-      fd.isSensor = c->isTrigger();
+      // A projectile's wall probe was a solid circle before it became a query trigger; the
+      // reference keeps the bodies the battle had then.
+      fd.isSensor = c->isTrigger() && c->gameObject()->layer() != BattleLayers::ProjectileBody;
       fd.density = 1;
       fd.friction = 0.4f;
       fd.userData.pointer = static_cast<uintptr_t>(c->gameObject()->layer());

@@ -13,7 +13,7 @@ struct BattleLayers {
   static constexpr int PlayerLine = 15;      // the castle wall's lines (triggers)
   static constexpr int Moat = 16;            // the moat in front of the wall (trigger)
   static constexpr int Projectile = 17;      // a projectile's hit trigger
-  static constexpr int ProjectileBody = 18;  // a projectile's solid probe, meets walls only
+  static constexpr int ProjectileBody = 18;  // a projectile's wall probe, meets walls only
 
   // Enemies meet each other, the lines, the moat and projectile triggers; projectile probes
   // meet walls; every other pair among these layers is ignored. Applies to the running world.

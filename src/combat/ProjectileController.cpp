@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/random/Random.h"
 #include "engine/render/TrailRenderer.h"
@@ -230,6 +229,12 @@ void ProjectileController::DestroySequence() {
 }
 
 void ProjectileController::OnTriggerEnter2D(engine::Collider2D* other) {
+  if (other->CompareTag(BattleTags::Wall)) {
+    // The way it really moves: a curve sets its position, not its velocity, and ignores dir.
+    const Vector2 moving = Rb ? Rb->velocity() : Vector2{};
+    HitWall(EntryNormal(other->bounds(), transform()->position(), moving.sqrMagnitude() > 0 ? moving : dir));
+    return;
+  }
   if (!other->CompareTag(BattleTags::Enemy)) return;
   EnemyBase* enemy = other->GetComponent<EnemyBase>();
   if (!enemy) return;
@@ -282,15 +287,29 @@ void ProjectileController::HitTouch(EnemyBase* enemy, Vector3 hitPos) {
   ShowDmg({hitPos.x, hitPos.y, 0}, ExtensionMethods::ToCurrencyString(damage), false, false);
 }
 
-void ProjectileController::OnCollisionEnter2D(const engine::Collision2D& collision) {
-  if (!collision.collider() || !collision.collider()->CompareTag(BattleTags::Wall)) return;
+// The walls are upright boxes. The face a shot came in through is the last of the box's entry
+// planes that it crossed: going back along the heading, the nearest one.
+Vector2 ProjectileController::EntryNormal(const engine::Bounds& box, Vector2 at, Vector2 heading) {
+  Vector2 normal = -heading;
+  float nearest = INFINITY;
+  if (heading.x != 0) {
+    const float back = heading.x > 0 ? (at.x - box.min().x) / heading.x : (at.x - box.max().x) / heading.x;
+    if (back < nearest) nearest = back, normal = {heading.x > 0 ? -1.0f : 1.0f, 0};
+  }
+  if (heading.y != 0) {
+    const float back = heading.y > 0 ? (at.y - box.min().y) / heading.y : (at.y - box.max().y) / heading.y;
+    if (back < nearest) normal = {0, heading.y > 0 ? -1.0f : 1.0f};
+  }
+  return normal;
+}
+
+void ProjectileController::HitWall(Vector2 normal) {
   if (bounce <= 0) {
     DestroySequence();
     return;
   }
   --bounce;
-  const Vector2 n = collision.contactCount() > 0 ? collision.GetContact(0).normal : -dir;
-  dir = dir - n * (2 * Vector2::Dot(dir, n));
+  dir = dir - normal * (2 * Vector2::Dot(dir, normal));
   FaceAlong(dir);
 }
 

@@ -15,6 +15,7 @@ class HeroBase;
 class MinionBase;
 class ProjectileChart;
 namespace engine {
+struct Bounds;
 class Rigidbody2D;
 class TrailRenderer;
 class Transform;
@@ -57,9 +58,11 @@ class ProjectileController : public engine::Behaviour {
   // The cubic Bézier point at t (de Casteljau).
   static engine::Vector2 BezierValue(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
                                      float t);
+  // The outward normal of the face of an upright box that a point heading along heading came in
+  // through (or is about to come in through).
+  static engine::Vector2 EntryNormal(const engine::Bounds& box, engine::Vector2 at, engine::Vector2 heading);
 
   void OnTriggerEnter2D(engine::Collider2D* other) override;
-  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void OnDisable() override;
 
  private:
@@ -74,6 +77,7 @@ class ProjectileController : public engine::Behaviour {
   void DestroySequence();
   void HitBasic(EnemyBase* enemy, engine::Vector3 hitPos);
   void HitTouch(EnemyBase* enemy, engine::Vector3 hitPos);
+  void HitWall(engine::Vector2 normal);
   void FaceAlong(engine::Vector2 direction);
   engine::Vector2 CurveOffset(const std::vector<float>& base, const std::vector<float>& range) const;
 

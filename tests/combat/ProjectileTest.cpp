@@ -221,3 +221,28 @@ TEST_F(ProjectileTest, BezierValueRunsFromTheFirstToTheLastPoint) {
   EXPECT_FLOAT_EQ(mid.x, 2);
   EXPECT_FLOAT_EQ(mid.y, 3);
 }
+
+TEST(ProjectileWallTest, AShotTurnsAboutTheFaceItCameInThrough) {
+  // The left wall of the field: x from -6 to -5, y from -20 to 20; and a box to hit at a corner.
+  const engine::Bounds wall{{-5.5f, 0, 0}, {1, 40, 0}};
+  const engine::Bounds block{{0, 0, 0}, {2, 2, 0}};
+  struct Case {
+    const char* name;
+    engine::Bounds box;
+    engine::Vector2 at, heading, normal;
+  };
+  const Case cases[] = {
+      {"into the side wall, just touching", wall, {-4.95f, 3}, {-0.6f, 0.8f}, {1, 0}},
+      {"half a unit deep into the side wall", wall, {-5.45f, 3}, {-0.6f, 0.8f}, {1, 0}},
+      {"deeper than half its thickness", wall, {-5.7f, 3}, {-1, 0.2f}, {1, 0}},
+      {"up into the block's bottom near its corner", block, {0.95f, -0.9f}, {0.3f, 1}, {0, -1}},
+      {"right into the block's side near the same corner", block, {-0.9f, -0.95f}, {1, 0.3f}, {-1, 0}},
+      {"down onto the block's top", block, {0.2f, 1.05f}, {0, -1}, {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Vector2 n = ProjectileController::EntryNormal(c.box, c.at, c.heading.normalized());
+    EXPECT_FLOAT_EQ(n.x, c.normal.x);
+    EXPECT_FLOAT_EQ(n.y, c.normal.y);
+  }
+}

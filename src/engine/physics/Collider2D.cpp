@@ -38,8 +38,14 @@ void Collider2D::OnDestroy() {
   if (auto* w = PhysicsWorld::Find()) w->Unregister(this);
 }
 
+void Collider2D::set_queryTrigger(bool value) {
+  if (value == queryTrigger_) return;
+  queryTrigger_ = value;
+  if (auto* w = PhysicsWorld::Find()) w->ColliderOff(this);
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  if (fixture_) return attachedTo_.Get();
+  if (fixture_ || query_) return attachedTo_.Get();
   for (GameObject* g = gameObject(); g; g = g->parent())
     for (auto* rb : g->GetComponents<Rigidbody2D>())
       if (rb->isActiveAndEnabled()) return rb;

@@ -6,6 +6,9 @@ class b2Body;
 class b2Fixture;
 
 namespace engine {
+namespace physics_internal {
+struct QueryTriggerState;
+}
 
 class Rigidbody2D;
 
@@ -33,6 +36,16 @@ class Collider2D : public Behaviour {
 
   bool isTrigger() const { return isTrigger_; }
   void set_isTrigger(bool value) { isTrigger_ = value; }
+  // A query trigger (a trigger with this set) has no Box2D fixture: before each step it asks the
+  // world what its shape overlaps. Box2D would pair a fast body with everything its predicted
+  // bounds sweep over (a projectile crossing a crowd) and keep those contacts. It hears the same
+  // enter, stay and exit events at the same steps as a trigger, under the same rules (layer
+  // matrix, at least one dynamic body, re-enabling reports enter anew), and is found by every
+  // query; two query triggers never meet each other, and within one step the order of events
+  // may differ. Changing it ends the collider's contacts; the next step reports enter anew.
+  bool queryTrigger() const { return queryTrigger_; }
+  void set_queryTrigger(bool value);
+
   // Centre of the shape in the object's local space (scaled with the object).
   Vector2 offset() const { return offset_; }
   void set_offset(Vector2 value) { offset_ = value; }
@@ -73,6 +86,7 @@ class Collider2D : public Behaviour {
   Geometry GeometryIn(const Transform* frame) const;
 
   bool isTrigger_ = false;
+  bool queryTrigger_ = false;
   Vector2 offset_;
   bool registered_ = false;
   // Physics bookkeeping: the fixture exists only while the collider is active and enabled.
@@ -81,6 +95,8 @@ class Collider2D : public Behaviour {
   Ref<Rigidbody2D> attachedTo_;
   Geometry geometry_;
   int layer_ = 0;
+  physics_internal::QueryTriggerState* query_ = nullptr;  // in place of the fixture of a query trigger
+  int queryTouches_ = 0;  // query triggers that count this collider as touching
   Vector3 lastPosition_;  // own body: the pose last handed to it
   float lastRotation_ = 0;
 };

@@ -131,7 +131,8 @@ void PhysicsWorld::Dispatch() {
   events.swap(s_->pending);
   for (auto& [seq, r] : s_->active)
     if (r.beganInStep != s_->step && HasStayReceiver(r))
-      events.push_back({ContactKind::Stay, r.trigger, r.a, r.b, r.rbA, r.rbB, Snapshot(r.contact, !r.trigger)});
+      events.push_back({ContactKind::Stay, r.trigger, r.a, r.b, r.rbA, r.rbB,
+                        r.contact ? Snapshot(r.contact, !r.trigger) : ContactSnapshot{}});
   for (const auto& e : events) {
     DeliverSide(e, true);
     DeliverSide(e, false);

@@ -107,6 +107,10 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 point, float radius
     if (InMask(c, mask) && b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
       out.push_back(c);
   });
+  for (const auto& q : s_->queries)
+    if (InMask(q->trigger, mask) && q->body->IsEnabled() &&
+        b2TestOverlap(&circle, 0, q->shape(), 0, xf, q->body->GetTransform()))
+      out.push_back(q->trigger);
   SortByCreation(out);
   return out;
 }
@@ -120,6 +124,9 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point, int mask) {
     Collider2D* c = ColliderOf(f);
     if (InMask(c, mask) && f->TestPoint(B(point))) out.push_back(c);
   });
+  for (const auto& q : s_->queries)
+    if (InMask(q->trigger, mask) && q->body->IsEnabled() && q->shape()->TestPoint(q->body->GetTransform(), B(point)))
+      out.push_back(q->trigger);
   std::sort(out.begin(), out.end(), [&](auto* x, auto* y) { return PickBefore(x, y, s_->priority); });
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
@@ -169,6 +176,13 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
   RayCollector rays(accept, all);
   s_->world.RayCast(&rays, B(origin), B(origin + dir * length));
   auto& hits = rays.hits;
+  for (const auto& q : s_->queries) {
+    if (!q->body->IsEnabled() || !accept(q->trigger)) continue;
+    b2RayCastInput in{B(origin), B(origin + dir * length), 1.0f};
+    b2RayCastOutput hit;
+    if (q->shape()->RayCast(&hit, in, q->body->GetTransform(), 0))
+      hits.push_back({q->trigger, V(in.p1 + hit.fraction * (in.p2 - in.p1)), V(hit.normal), hit.fraction});
+  }
   std::stable_sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
     if (x.fraction != y.fraction) return x.fraction < y.fraction;
     return x.collider->GetInstanceID() < y.collider->GetInstanceID();
@@ -180,6 +194,7 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
 
 bool PhysicsWorld::ColliderContains(const Collider2D& c, Vector2 point) {
   Sync();
+  if (c.query_) return c.query_->body->IsEnabled() && c.query_->shape()->TestPoint(c.query_->body->GetTransform(), B(point));
   return c.fixture_ && c.fixture_->GetBody()->IsEnabled() && c.fixture_->TestPoint(B(point));
 }
 

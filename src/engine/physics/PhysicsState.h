@@ -46,9 +46,29 @@ struct ContactRecord {
   Ref<Collider2D> a, b;
   Ref<Rigidbody2D> rbA, rbB;
   bool trigger;
-  b2Contact* contact;  // valid while the record exists: ended contacts are erased
+  b2Contact* contact;  // valid while the record exists: ended contacts are erased; null for a query trigger's
   int beganInStep;
 };
+
+// What a query trigger touched at the last step: the other collider and its contact record.
+struct QueryTouch {
+  Collider2D* other;  // dropped when its fixture goes, before it can dangle
+  uint64_t seq;
+};
+
+// An active query trigger: its shape on its body (as a fixture's would be) and its touches, in
+// the order they began.
+struct QueryTriggerState {
+  Collider2D* trigger;
+  b2Body* body;
+  b2CircleShape circle;
+  b2PolygonShape box;
+  bool isCircle = true;
+  std::vector<QueryTouch> touches;
+  const b2Shape* shape() const { return isCircle ? static_cast<const b2Shape*>(&circle) : &box; }
+};
+
+inline bool IsQueryTrigger(const Collider2D* c) { return c->queryTrigger() && c->isTrigger(); }
 
 ContactSnapshot Snapshot(b2Contact* c, bool withPoints);
 
@@ -76,6 +96,8 @@ struct PhysicsWorld::State {
   std::map<uint64_t, physics_internal::ContactRecord> active;  // touching contacts, in the order they began
   std::unordered_map<const b2Contact*, uint64_t> seqOf;
   std::vector<physics_internal::ContactEvent> pending;  // recorded since the last dispatch, in order
+  // Active query triggers, in the order they became active.
+  std::vector<std::unique_ptr<physics_internal::QueryTriggerState>> queries;
   uint64_t nextSeq = 1;
   int step = 0;
   double accumulator = 0;  // seconds of scaled time not yet stepped

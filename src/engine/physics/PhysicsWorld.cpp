@@ -28,6 +28,24 @@ b2BodyType ToBox2D(RigidbodyType2D t) {
   }
 }
 
+// G is the collider's geometry (a private type of Collider2D, deduced here).
+template <typename G>
+void SetShape(b2Shape* shape, const G& g) {
+  if (g.circle) {
+    auto* circle = static_cast<b2CircleShape*>(shape);
+    circle->m_radius = g.radius;
+    circle->m_p = B(g.center);
+  } else {
+    static_cast<b2PolygonShape*>(shape)->SetAsBox(g.halfExtents.x, g.halfExtents.y, B(g.center), g.angle);
+  }
+}
+
+template <typename G>
+void SetShape(QueryTriggerState& q, const G& g) {
+  q.isCircle = g.circle;
+  SetShape(g.circle ? static_cast<b2Shape*>(&q.circle) : &q.box, g);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : s_(std::make_unique<State>()) {
@@ -45,6 +63,8 @@ PhysicsWorld::~PhysicsWorld() {
   // whatever bodies remain.
   for (auto* c : s_->colliders) {
     c->fixture_ = nullptr;
+    c->query_ = nullptr;
+    c->queryTouches_ = 0;
     c->ownBody_ = nullptr;
     c->registered_ = false;
   }
@@ -95,6 +115,7 @@ void PhysicsWorld::Step(float dt) {
     b->SetLinearVelocity(v);
   }
   ++s_->step;
+  QueryTriggers();
   s_->stepping = true;
   s_->world.Step(dt, kVelocityIterations, kPositionIterations);
   s_->stepping = false;
@@ -172,7 +193,7 @@ Rigidbody2D* NearestRigidbody(const Collider2D* c) {
 // Colliders below a rigidbody that was just switched on move over to it at the next sync.
 void PhysicsWorld::BodyOn(Rigidbody2D* rb) {
   for (auto* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
-    if (c->fixture_ && c->attachedTo_.Get() != NearestRigidbody(c)) DestroyFixture(c);
+    if ((c->fixture_ || c->query_) && c->attachedTo_.Get() != NearestRigidbody(c)) DestroyFixture(c);
 }
 
 // The body goes with its fixtures (their contacts end); its velocities stay on the component.
@@ -262,33 +283,31 @@ void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
 void PhysicsWorld::SyncCollider(Collider2D* c) {
   if (!c->IsAlive() || !c->isActiveAndEnabled()) {
     // Pooled colliders wait switched off in numbers; one without a fixture has nothing to drop.
-    if (c->fixture_ || c->ownBody_ || c->attachedTo_.RawUnchecked()) DestroyFixture(c);
+    if (c->fixture_ || c->query_ || c->ownBody_ || c->attachedTo_.RawUnchecked()) DestroyFixture(c);
     return;
   }
-  if (c->fixture_ && c->fixture_->IsSensor() != c->isTrigger_) DestroyFixture(c);
-  if (!c->fixture_) {
+  if (c->fixture_ && (c->fixture_->IsSensor() != c->isTrigger_ || IsQueryTrigger(c))) DestroyFixture(c);
+  if (c->query_ && !IsQueryTrigger(c)) DestroyFixture(c);
+  if (!c->fixture_ && !c->query_) {
     CreateFixture(c);
     return;
   }
   Rigidbody2D* rb = c->attachedTo_.Get();
   const Collider2D::Geometry g = c->GeometryIn(rb ? rb->transform() : c->transform());
   if (!(g == c->geometry_)) {
-    b2Shape* shape = c->fixture_->GetShape();
-    if (g.circle) {
-      auto* circle = static_cast<b2CircleShape*>(shape);
-      circle->m_radius = g.radius;
-      circle->m_p = B(g.center);
+    if (c->query_) {
+      SetShape(*c->query_, g);
     } else {
-      static_cast<b2PolygonShape*>(shape)->SetAsBox(g.halfExtents.x, g.halfExtents.y, B(g.center), g.angle);
+      SetShape(c->fixture_->GetShape(), g);
+      b2Body* body = c->fixture_->GetBody();
+      body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase bounds
+      if (rb) rb->massDirty_ = true;
     }
     c->geometry_ = g;
-    b2Body* body = c->fixture_->GetBody();
-    body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase bounds
-    if (rb) rb->massDirty_ = true;
   }
   if (c->gameObject()->layer() != c->layer_) {
     c->layer_ = c->gameObject()->layer();
-    c->fixture_->Refilter();
+    if (c->fixture_) c->fixture_->Refilter();
   }
   if (c->ownBody_) {
     const Transform* t = c->transform();
@@ -317,33 +336,40 @@ void PhysicsWorld::CreateFixture(Collider2D* c) {
     c->lastRotation_ = t->rotationZ();
   }
   const Collider2D::Geometry g = c->GeometryIn(rb ? rb->transform() : c->transform());
+  c->layer_ = c->gameObject()->layer();
+  c->geometry_ = g;
+  c->attachedTo_ = rb;
+  if (rb) rb->attached_.push_back(c);
+  if (IsQueryTrigger(c)) {
+    auto q = std::make_unique<QueryTriggerState>();
+    q->trigger = c;
+    q->body = body;
+    SetShape(*q, g);
+    c->query_ = q.get();
+    s_->queries.push_back(std::move(q));
+    return;
+  }
   b2PolygonShape poly;
   b2CircleShape circle;
-  if (g.circle) {
-    circle.m_radius = g.radius;
-    circle.m_p = B(g.center);
-  } else {
-    poly.SetAsBox(g.halfExtents.x, g.halfExtents.y, B(g.center), g.angle);
-  }
+  SetShape(g.circle ? static_cast<b2Shape*>(&circle) : &poly, g);
   b2FixtureDef fd;
   fd.shape = g.circle ? static_cast<const b2Shape*>(&circle) : &poly;
   fd.isSensor = c->isTrigger_;
   fd.density = 1;
   fd.friction = kFriction;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
-  c->layer_ = c->gameObject()->layer();
   c->fixture_ = body->CreateFixture(&fd);
-  c->geometry_ = g;
-  c->attachedTo_ = rb;
-  if (rb) {
-    rb->attached_.push_back(c);
-    rb->massDirty_ = true;
-  }
+  if (rb) rb->massDirty_ = true;
 }
 
 // Ends the fixture's contacts (recorded as exits) and frees it, with the static body of a
 // collider that had no rigidbody.
 void PhysicsWorld::DestroyFixture(Collider2D* c) {
+  EndQueryTouches(c);
+  if (c->query_) {
+    std::erase_if(s_->queries, [&](const auto& q) { return q.get() == c->query_; });
+    c->query_ = nullptr;
+  }
   b2Fixture* f = c->fixture_;
   c->fixture_ = nullptr;
   if (c->ownBody_) {

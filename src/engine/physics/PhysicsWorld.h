@@ -10,6 +10,9 @@ namespace engine {
 class Collider2D;
 class Rigidbody2D;
 struct RaycastHit2D;
+namespace physics_internal {
+struct QueryTriggerState;
+}
 
 // The 2D physics world of the running engine (Box2D underneath), created on first use. Each
 // frame it runs fixed steps of Time::fixedDeltaTime seconds of scaled time from an accumulator
@@ -62,6 +65,9 @@ class PhysicsWorld : public EngineSystem {
   void CreateFixture(Collider2D* c);
   void DestroyFixture(Collider2D* c);
   void Step(float dt);
+  void QueryTriggers();
+  void QueryTrigger(physics_internal::QueryTriggerState& q);
+  void EndQueryTouches(Collider2D* c);
   void WriteBack();
   void Dispatch();
   bool InMask(const Collider2D* c, int mask) const;

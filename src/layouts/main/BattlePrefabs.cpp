@@ -162,10 +162,16 @@ GameObject* BuildProjectile(Transform* parent, const std::string& tag) {
   auto* trigger = root->AddComponent<engine::CircleCollider2D>();
   trigger->set_radius(0.15f);
   trigger->set_isTrigger(true);
-  // A solid probe on a layer of its own meets the walls, so a wall contact has a normal.
+  // Both circles are query triggers: fast across a crowd, they are found by a query at each
+  // step rather than kept in contact with every enemy on their path.
+  trigger->set_queryTrigger(true);
+  // A smaller one on a layer of its own meets the walls.
   auto* probe = GameObject::Create("WallProbe", root->transform());
   probe->set_layer(BattleLayers::ProjectileBody);
-  probe->AddComponent<engine::CircleCollider2D>()->set_radius(0.1f);
+  auto* probeCircle = probe->AddComponent<engine::CircleCollider2D>();
+  probeCircle->set_radius(0.1f);
+  probeCircle->set_isTrigger(true);
+  probeCircle->set_queryTrigger(true);
   auto* model = WorldSprite("Model", root->transform(), "", 15);
   model->sprite = engine::SpriteAtlas::Get("Sprites/Fx")->GetSprite(tag);
   model->transform()->set_localScale({0.35f * kSpriteToUnit, 0.6f * kSpriteToUnit, 1});
