@@ -28,7 +28,9 @@ Collider2D::~Collider2D() {
 void Collider2D::Awake() { PhysicsWorld::Get().Register(this); }
 
 // The fixture is built by the next step or query.
-void Collider2D::OnEnable() {}
+void Collider2D::OnEnable() {
+  if (auto* w = PhysicsWorld::Find()) w->ColliderOn(this);
+}
 
 void Collider2D::OnDisable() {
   if (auto* w = PhysicsWorld::Find()) w->ColliderOff(this);
@@ -41,7 +43,7 @@ void Collider2D::OnDestroy() {
 void Collider2D::set_queryTrigger(bool value) {
   if (value == queryTrigger_) return;
   queryTrigger_ = value;
-  if (auto* w = PhysicsWorld::Find()) w->ColliderOff(this);
+  if (auto* w = PhysicsWorld::Find()) w->ColliderChanged(this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

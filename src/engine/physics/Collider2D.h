@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -89,6 +91,8 @@ class Collider2D : public Behaviour {
   bool queryTrigger_ = false;
   Vector2 offset_;
   bool registered_ = false;
+  bool live_ = false;    // in the world's list of active and enabled colliders
+  uint64_t order_ = 0;   // registration order
   // Physics bookkeeping: the fixture exists only while the collider is active and enabled.
   b2Fixture* fixture_ = nullptr;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigidbody

@@ -194,7 +194,8 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
 
 bool PhysicsWorld::ColliderContains(const Collider2D& c, Vector2 point) {
   Sync();
-  if (c.query_) return c.query_->body->IsEnabled() && c.query_->shape()->TestPoint(c.query_->body->GetTransform(), B(point));
+  if (const QueryTriggerState* q = c.query_)
+    return q->body->IsEnabled() && q->shape()->TestPoint(q->body->GetTransform(), B(point));
   return c.fixture_ && c.fixture_->GetBody()->IsEnabled() && c.fixture_->TestPoint(B(point));
 }
 

@@ -93,6 +93,11 @@ struct PhysicsWorld::State {
   b2World world{b2Vec2(0, 0)};
   std::vector<Rigidbody2D*> bodies;   // registered from Awake until OnDestroy
   std::vector<Collider2D*> colliders;
+  // The active and enabled ones (from OnEnable to OnDisable), in the order they registered: a
+  // sync walks only these, as pools keep many switched off.
+  std::vector<Rigidbody2D*> liveBodies;
+  std::vector<Collider2D*> liveColliders;
+  uint64_t nextOrder = 1;
   std::map<uint64_t, physics_internal::ContactRecord> active;  // touching contacts, in the order they began
   std::unordered_map<const b2Contact*, uint64_t> seqOf;
   std::vector<physics_internal::ContactEvent> pending;  // recorded since the last dispatch, in order

@@ -67,11 +67,13 @@ PhysicsWorld::~PhysicsWorld() {
     c->queryTouches_ = 0;
     c->ownBody_ = nullptr;
     c->registered_ = false;
+    c->live_ = false;
   }
   for (auto* rb : s_->bodies) {
     rb->body_ = nullptr;
     rb->attached_.clear();
     rb->registered_ = false;
+    rb->live_ = false;
   }
   s_->world.SetContactListener(nullptr);
   if (gWorld == this) gWorld = nullptr;
@@ -99,7 +101,7 @@ void PhysicsWorld::FixedPhase() {
 
 void PhysicsWorld::Step(float dt) {
   Sync();
-  for (auto* rb : s_->bodies) {
+  for (auto* rb : s_->liveBodies) {
     b2Body* b = rb->body_;
     if (!b || !b->IsEnabled()) continue;
     rb->stepStartPosition_ = V(b->GetPosition());
@@ -124,7 +126,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-  for (auto* rb : s_->bodies) {
+  for (auto* rb : s_->liveBodies) {
     b2Body* b = rb->body_;
     if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
     if (rb->velocityAfterMove_) {
@@ -155,11 +157,13 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Register(Collider2D* c) {
   if (c->registered_) return;
   c->registered_ = true;
+  c->order_ = s_->nextOrder++;
   s_->colliders.push_back(c);
 }
 
 void PhysicsWorld::Unregister(Collider2D* c) {
   if (!c->registered_) return;
+  SetLive(c, false);
   DestroyFixture(c);
   c->registered_ = false;
   std::erase(s_->colliders, c);
@@ -168,17 +172,49 @@ void PhysicsWorld::Unregister(Collider2D* c) {
 void PhysicsWorld::Register(Rigidbody2D* rb) {
   if (rb->registered_) return;
   rb->registered_ = true;
+  rb->order_ = s_->nextOrder++;
   s_->bodies.push_back(rb);
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D* rb) {
   if (!rb->registered_) return;
+  SetLive(rb, false);
   BodyOff(rb);
   rb->registered_ = false;
   std::erase(s_->bodies, rb);
 }
 
-void PhysicsWorld::ColliderOff(Collider2D* c) { DestroyFixture(c); }
+namespace {
+// order names the component's (private) registration number.
+template <typename T>
+void SetLiveIn(std::vector<T*>& live, T* x, bool on, bool& flag, uint64_t T::*order) {
+  if (on == flag) return;
+  flag = on;
+  if (!on) {
+    std::erase(live, x);
+    return;
+  }
+  const auto before = [&](const T* a, const T* b) { return a->*order < b->*order; };
+  live.insert(std::lower_bound(live.begin(), live.end(), x, before), x);
+}
+}  // namespace
+
+void PhysicsWorld::SetLive(Collider2D* c, bool live) {
+  if (c->registered_) SetLiveIn(s_->liveColliders, c, live, c->live_, &Collider2D::order_);
+}
+
+void PhysicsWorld::SetLive(Rigidbody2D* rb, bool live) {
+  if (rb->registered_) SetLiveIn(s_->liveBodies, rb, live, rb->live_, &Rigidbody2D::order_);
+}
+
+void PhysicsWorld::ColliderOn(Collider2D* c) { SetLive(c, true); }
+
+void PhysicsWorld::ColliderOff(Collider2D* c) {
+  SetLive(c, false);
+  DestroyFixture(c);
+}
+
+void PhysicsWorld::ColliderChanged(Collider2D* c) { DestroyFixture(c); }
 
 namespace {
 // The rigidbody a collider moves with: the nearest active one on its object or above.
@@ -192,8 +228,14 @@ Rigidbody2D* NearestRigidbody(const Collider2D* c) {
 
 // Colliders below a rigidbody that was just switched on move over to it at the next sync.
 void PhysicsWorld::BodyOn(Rigidbody2D* rb) {
+  SetLive(rb, true);
   for (auto* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
     if ((c->fixture_ || c->query_) && c->attachedTo_.Get() != NearestRigidbody(c)) DestroyFixture(c);
+}
+
+void PhysicsWorld::BodyDisabled(Rigidbody2D* rb) {
+  SetLive(rb, false);
+  BodyOff(rb);
 }
 
 // The body goes with its fixtures (their contacts end); its velocities stay on the component.
@@ -232,9 +274,9 @@ void PhysicsWorld::ApplyMass(Rigidbody2D* rb) {
 // every query; never while Box2D steps.
 void PhysicsWorld::Sync() {
   if (s_->stepping) return;
-  for (auto* rb : s_->bodies) SyncBody(rb);
-  for (auto* c : s_->colliders) SyncCollider(c);
-  for (auto* rb : s_->bodies)
+  for (auto* rb : s_->liveBodies) SyncBody(rb);
+  for (auto* c : s_->liveColliders) SyncCollider(c);
+  for (auto* rb : s_->liveBodies)
     if (rb->body_ && rb->massDirty_) ApplyMass(rb);
 }
 

@@ -53,9 +53,14 @@ class PhysicsWorld : public EngineSystem {
   void Unregister(Collider2D* c);
   void Register(Rigidbody2D* rb);
   void Unregister(Rigidbody2D* rb);
+  void ColliderOn(Collider2D* c);
   void ColliderOff(Collider2D* c);
+  void ColliderChanged(Collider2D* c);
   void BodyOn(Rigidbody2D* rb);
+  void BodyDisabled(Rigidbody2D* rb);
   void BodyOff(Rigidbody2D* rb);
+  void SetLive(Collider2D* c, bool live);
+  void SetLive(Rigidbody2D* rb, bool live);
   void ApplyMass(Rigidbody2D* rb);
 
   void Sync();

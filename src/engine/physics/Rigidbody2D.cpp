@@ -26,7 +26,7 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-  if (auto* w = PhysicsWorld::Find()) w->BodyOff(this);
+  if (auto* w = PhysicsWorld::Find()) w->BodyDisabled(this);
 }
 
 void Rigidbody2D::OnDestroy() {

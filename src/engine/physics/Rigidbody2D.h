@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -92,6 +93,8 @@ class Rigidbody2D : public Behaviour {
   int constraints_ = RigidbodyConstraints2D::None;
 
   bool registered_ = false;
+  bool live_ = false;   // in the world's list of active and enabled bodies
+  uint64_t order_ = 0;  // registration order
   b2Body* body_ = nullptr;  // exists while the rigidbody is active and enabled
   std::vector<Collider2D*> attached_;  // colliders with a fixture on body_
   Vector2 pendingForce_;  // forces added while there was no body
