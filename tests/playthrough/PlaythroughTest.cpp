@@ -12,7 +12,11 @@
 #include <string>
 
 #include "battle/StageManager.h"
+#include "data/records/DungeonSaveData.h"
 #include "data/records/PlayerData.h"
+#include "data/records/PlayerRecords.h"
+#include "data/records/SlotData.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/SaveStore.h"
 #include "playthrough/ScriptedPlayer.h"
 
@@ -81,10 +85,12 @@ TEST(Playthrough, AFreshSaveIsPlayedThroughEveryScreenAndSurvivesKills) {
   std::cout << player.Report();
 
   for (const auto& f : player.failures()) ADD_FAILURE() << f;
-  // Screens whose dialogs the game does not build: the policy taps their buttons and the game
-  // says so. Any other refusal is a fault.
-  const std::set<std::string> notBuilt = {"DialogDungeon"};
-  for (const auto& m : player.missingScreens()) EXPECT_TRUE(notBuilt.count(m)) << m;
+  for (const auto& m : player.missingScreens()) ADD_FAILURE() << "the game could not open " << m;
+  // The first-play tutorial was followed by tapping its steps, not skipped: steps 1 to 5 need
+  // no more than the first minutes (step 6 waits for stage 30).
+  for (int step = 1; step <= 5; ++step)
+    EXPECT_GT(player.taps().count("Tutorial/Step" + std::to_string(step)), 0u) << "tutorial step " << step;
+  EXPECT_GE(StoredPlayer().value("TutorialStep", 0), 5);
 
   for (const char* screen : {"DialogAttendance", "DialogQuest", "DialogRelic", "DialogCastle", "DialogEquipment",
                              "DialogShop", "DialogAscension", "DialogSetting", "DialogHero",
@@ -93,6 +99,48 @@ TEST(Playthrough, AFreshSaveIsPlayedThroughEveryScreenAndSurvivesKills) {
   EXPECT_GT(player.rewardKinds().count("attendance"), 0u);
   EXPECT_GT(player.taps().count("Slot/LvUpBtn"), 0u);
   EXPECT_GE(player.marks().stageReached.count(10), 1u);
+}
+
+// A player whose best stage is past 200 finds the dungeon open: the policy enters the first
+// floor with a ticket, fights, takes the victory if the heroes win, and comes back to "Main".
+// Nothing in the dungeon is paid twice over the kill that follows.
+TEST(Playthrough, TheDungeonIsEnteredWithATicketPlayedAndLeft) {
+  TempDataDir dir;
+  ASSERT_FALSE(dir.path.empty());
+  ScriptedPlayer player({dir.path, 11});
+  player.Start();
+  ASSERT_TRUE(player.running());
+  // The fixture: a stored record past the dungeon's opening stage, the tutorial done.
+  nlohmann::json stored = StoredPlayer();
+  ASSERT_FALSE(stored.is_null());
+  stored["TopStage"] = 201;
+  stored["TutorialStep"] = 6;
+  ASSERT_TRUE(engine::SaveStore::Current().Save(PlayerData::kSaveKey, stored));
+  player.Kill();
+  player.Start();
+  player.Play(150);
+  // A fight under way at the end is played out.
+  auto inMain = [] {
+    return engine::SceneManager::GetActiveScene().name == "Main" && StageManager::Ins() &&
+           StageManager::Ins()->PlayerData.IsLoaded();
+  };
+  for (int i = 0; i < 40 && !inMain(); ++i) player.Play(2);
+  std::cout << player.Report();
+  for (const auto& f : player.failures()) ADD_FAILURE() << f;
+  EXPECT_GT(player.screensSeen().count("DialogDungeon"), 0u);
+  EXPECT_GT(player.screensSeen().count("DialogDungeonInfo"), 0u);
+  EXPECT_GT(player.screensSeen().count("Dungeon (scene)"), 0u);
+  ASSERT_TRUE(inMain()) << "back from the fight";
+  const double soulStonesBefore = StageManager::Ins()->PlayerData.SoulStone;
+  const auto dungeon = engine::SaveStore::Current().Load(DungeonSaveData::kSaveKey);
+  ASSERT_TRUE(dungeon.has_value());
+  // Five tickets at first; the policy enters again while one is left, once per fight.
+  const int fights = player.rewardKinds().count("dungeon entered") ? player.rewardKinds().at("dungeon entered") : 0;
+  EXPECT_GE(fights, 1);
+  EXPECT_EQ((*dungeon)["TicketCount"].get<int>(), 5 - fights);
+  player.Kill();
+  player.Start();
+  EXPECT_DOUBLE_EQ(StageManager::Ins()->PlayerData.SoulStone, soulStonesBefore);
 }
 
 // The long run of scripts/playthrough: IC_PLAYTHROUGH_HOURS of game time, a kill every
@@ -121,6 +169,20 @@ TEST(Playthrough, DISABLED_LongRun) {
   table << "first dungeon clear," << cell(m.firstDungeonClear) << "\n";
   for (const auto& [t, owned] : m.heroesOwned) table << "heroes owned at hour " << static_cast<int>(t / 3600 + 0.5) << "," << owned << "\n";
   std::cout << table.str();
+  // Where the run ended, for the balance note.
+  if (const PlayerData* p = StageManager::Ins() ? &StageManager::Ins()->PlayerData : nullptr) {
+    std::cout << "end: stage " << p->Stage << ", top stage " << p->TopStage << ", ascensions " << p->AscensionCount
+              << ", magicite " << p->Magicite << ", soul stones " << p->SoulStone << "\nrelics:";
+    for (const auto& r : p->Relics) std::cout << " " << r->Id << "=" << r->Lv;
+    std::cout << "\ncastles:";
+    for (const auto& r : p->Castles) std::cout << " " << r->Id << "=" << r->Lv;
+    std::cout << "\nheroes (grade/enchant):";
+    for (const auto& h : p->Heroes)
+      if (h->IsOwn) std::cout << " " << h->Id << "=" << h->Grade << "/" << h->EnchantLv;
+    std::cout << "\nslots:";
+    for (const auto& sl : p->Slots) std::cout << " " << sl->Lv;
+    std::cout << "\n";
+  }
   if (const char* csv = std::getenv("IC_PLAYTHROUGH_CSV")) {
     std::ofstream(csv) << table.str();
     std::ofstream trace(std::string(csv) + ".stages");

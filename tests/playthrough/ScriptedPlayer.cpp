@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -32,6 +33,9 @@
 #include "screens/equipment/EquipmentIcon.h"
 #include "screens/heroes/DialogHeroInfo.h"
 #include "screens/heroes/HeroIcon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "battle/EnemyBase.h"
 #include "shell/title/StartManager.h"
 
 using engine::GameObject;
@@ -69,6 +73,32 @@ std::vector<GameObject*> Below(GameObject* root) {
   if (!root) return out;
   for (auto* c : root->GetComponentsInChildren<T>(false)) out.push_back(c->gameObject());
   return out;
+}
+
+// The first object named name under root, depth first.
+GameObject* Named(GameObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (auto* child : root->children()) {
+    if (child->name() == name) return child;
+    if (auto* found = Named(child, name)) return found;
+  }
+  return nullptr;
+}
+
+std::string TextOf(GameObject* go) {
+  auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+  return t ? t->text : std::string();
+}
+
+std::string SpriteOf(GameObject* go) {
+  auto* img = go ? go->GetComponent<engine::Image>() : nullptr;
+  return img && img->sprite ? img->sprite->name : std::string();
+}
+
+// A priced button the game shows in grey is one the player cannot pay for.
+bool ShownPayable(GameObject* go) {
+  auto* g = go ? go->GetComponent<engine::Graphic>() : nullptr;
+  return g && g->material() && g->material()->GetFloat("_GreyscaleBlend") < 0.5f;
 }
 
 PlayerData* Player() {
@@ -133,6 +163,13 @@ void ScriptedPlayer::Start() {
   topDialog_ = 0;
   topLooks_ = tapsInTop_ = 0;
   dialogState_.clear();
+  // A new process: the currencies are read afresh and the reasons of the last one are gone.
+  lastHeld_.reset();
+  seen_.clear();
+  enemiesOnField_.clear();
+  lastAscensions_ = -1;
+  inDungeon_ = false;
+  dungeonSceneSince_ = -1;
 }
 
 void ScriptedPlayer::Kill() {
@@ -165,6 +202,26 @@ void ScriptedPlayer::Play(double seconds) {
 
 void ScriptedPlayer::Tick() {
   CheckLog();
+  if (engine::SceneManager::GetActiveScene().name == "Dungeon") {
+    TickDungeonScene();
+    return;
+  }
+  if (inDungeon_ && dungeonSceneSince_ >= 0 && Player()) {
+    // Back from the fight: a lost floor is not tried again before a win below it.
+    inDungeon_ = false;
+    dungeonSceneSince_ = -1;
+    if (!dungeonWon_) {
+      rewards_["dungeon lost"]++;
+      dungeonFloor_ = std::max(1, dungeonBest_);
+    }
+    // The entry stored the gold; kill gold paid while the scene changed is lost with it, as the
+    // save rules say. Anything else is a fault.
+    if (Player()->Gold != goldAtEntry_)
+      Fail("gold after the dungeon is " + std::to_string(Player()->Gold) + ", the entry stored " +
+           std::to_string(goldAtEntry_));
+    if (lastHeld_) (*lastHeld_)[0] = Player()->Gold;
+  }
+  NoteReasons();
   CheckCurrencies();
   TrackMarks();
   if (!Player()) return;
@@ -189,6 +246,7 @@ void ScriptedPlayer::Tick() {
     if (top && !seen) screens_[top->name()]++;
   }
   if (!top) {
+    if (FollowTutorial()) return;
     HandleMain();
     return;
   }
@@ -216,12 +274,75 @@ void ScriptedPlayer::CheckLog() {
   engine::Debug::ClearCapture();
 }
 
+void ScriptedPlayer::Note(Reason reason, const std::string& what) {
+  const double at = reason == Reason::Kill ? engine::Time::time : engine::Time::unscaledTime;
+  seen_.push_back({reason, at, what});
+}
+
+void ScriptedPlayer::NoteReasons() {
+  const double now = engine::Time::unscaledTime;
+  // Reasons older than any window below are dropped (kills by the game clock, which never runs ahead).
+  seen_.erase(std::remove_if(seen_.begin(), seen_.end(),
+                             [&](const Seen& s) {
+                               return (s.reason == Reason::Kill ? engine::Time::time : now) - s.at > 30;
+                             }),
+              seen_.end());
+  // A kill is an enemy that left the field's list: its gold and soul stones follow within 1.5 s
+  // of game time.
+  // A dying enemy stays on the field, out of the list of the living, until its kill is paid.
+  std::set<int> living, dying;
+  for (const auto& e : EnemyBase::Enemies)
+    if (e) living.insert(e->GetInstanceID());
+  for (auto* e : engine::FindObjectsOfType<EnemyBase>())
+    if (e->gameObject()->activeInHierarchy() && !living.count(e->GetInstanceID())) {
+      dying.insert(e->GetInstanceID());
+      if (!enemiesOnField_.count(e->GetInstanceID())) Note(Reason::Kill, "kill");
+    }
+  enemiesOnField_ = std::move(dying);
+  auto* stage = StageManager::Ins();
+  const PlayerData* p = Player();
+  if (!stage || !p) return;
+  if (stage->isAscensioning || (lastAscensions_ >= 0 && p->AscensionCount != lastAscensions_))
+    Note(Reason::Ascension, "ascension");
+  lastAscensions_ = p->AscensionCount;
+  if (stage->cAutoLvUpSeq.IsRunning()) Note(Reason::AutoLvUp, "automatic level-up");
+}
+
 void ScriptedPlayer::CheckCurrencies() {
   const PlayerData* p = Player();
   if (!p) return;
-  const std::pair<const char*, double> held[] = {{"gold", p->Gold}, {"soul stones", p->SoulStone}, {"magicite", p->Magicite}};
-  for (const auto& [name, value] : held)
-    if (value < 0) Fail(std::string(name) + " went negative: " + std::to_string(value));
+  const std::array<double, 3> held{p->Gold, p->SoulStone, p->Magicite};
+  static const char* const kNames[] = {"gold", "soul stones", "magicite"};
+  for (size_t i = 0; i < held.size(); ++i)
+    if (held[i] < 0) Fail(std::string(kNames[i]) + " went negative: " + std::to_string(held[i]));
+  if (lastHeld_) {
+    for (size_t i = 0; i < held.size(); ++i) {
+      const double change = held[i] - (*lastHeld_)[i];
+      if (change == 0 || !std::isfinite(change)) continue;
+      const bool rose = change > 0;
+      // The reasons that can move each currency each way, and how long after they are seen.
+      auto explains = [&](const Seen& s) {
+        const double age = (s.reason == Reason::Kill ? engine::Time::time : engine::Time::unscaledTime) - s.at;
+        switch (s.reason) {
+          case Reason::Spend: return !rose && age <= 2;
+          case Reason::Claim: return rose && i != 2 && age <= 10;
+          case Reason::Kill: return rose && i != 2 && age <= 3;
+          case Reason::Ascension: return (i != 1) && age <= 10;
+          case Reason::AutoLvUp: return !rose && i == 0 && age <= 1;
+          case Reason::DungeonWin: return rose && i == 1 && age <= 30;
+        }
+        return false;
+      };
+      if (std::none_of(seen_.begin(), seen_.end(), explains)) {
+        std::string recent;
+        for (size_t k = seen_.size() > 8 ? seen_.size() - 8 : 0; k < seen_.size(); ++k)
+          recent += (recent.empty() ? "" : ", ") + seen_[k].what;
+        Fail(std::string(kNames[i]) + (rose ? " rose by " : " fell by ") + std::to_string(std::fabs(change)) +
+             " with no reason seen (seen lately: " + (recent.empty() ? "nothing" : recent) + ")");
+      }
+    }
+  }
+  lastHeld_ = held;
 }
 
 void ScriptedPlayer::TrackMarks() {
@@ -236,12 +357,6 @@ void ScriptedPlayer::TrackMarks() {
   const int dispatched = static_cast<int>(std::count_if(p->Quests.begin(), p->Quests.end(), [](const auto& q) { return q->IsDiapatch; }));
   if (lastDispatched_ >= 0 && dispatched > lastDispatched_) rewards_["dispatch"] += dispatched - lastDispatched_;
   lastDispatched_ = dispatched;
-  if (auto* hub = StageHub::Current())
-    if (const DungeonSaveData* d = hub->LiveDungeonData()) {
-      if (lastTopDungeonLv_ >= 0 && d->TopDungeonLv > lastTopDungeonLv_ && !marks_.firstDungeonClear)
-        marks_.firstDungeonClear = t;
-      lastTopDungeonLv_ = d->TopDungeonLv;
-    }
   if (t >= nextMinuteMark_) {
     marks_.stageTrace.emplace_back(t, p->Stage);
     nextMinuteMark_ = t + 60;
@@ -255,6 +370,15 @@ void ScriptedPlayer::TrackMarks() {
 
 bool ScriptedPlayer::Tap(GameObject* go, const std::string& label) {
   if (!Tappable(go)) return false;
+  // What the tap may pay or cost, by the button's name.
+  const std::string button = go->name();
+  if (button == "AscensionBtn" || button == "AdAscensionBtn")
+    Note(label.rfind("DialogAscension/", 0) == 0 ? Reason::Ascension : Reason::Spend, label);
+  else if (button == "ClaimBtn" || button == "GetBtn" || button == "AdGetBtn" || button == "AdBtn" ||
+           button == "AchieveBtn" || button == "ReturnBtn")
+    Note(Reason::Claim, label);
+  else
+    Note(Reason::Spend, label);
   ui_->Click(go);
   taps_[label]++;
   ++tapsInTop_;
@@ -347,7 +471,12 @@ bool ScriptedPlayer::HandleDialog(GameObject* dialog) {
     const auto icons = Below<HeroIcon>(dialog);
     if (!icons.empty() && tapsInTop_ < 4 && Tap(icons[heroCursor_++ % icons.size()], "DialogHero/HeroIcon")) return true;
   } else if (name == "DialogHeroInfo") {
-    if (tapsInTop_ < 3 && TapFirst(dialog, {"PurchaseBtn", "UpgradeBtn", "EnchantBtn"})) return true;
+    // Summon and upgrade when the buttons show them payable, then enchant while they do (the
+    // button repeats as a finger would hold it).
+    for (const char* button : {"PurchaseBtn", "UpgradeBtn", "EnchantBtn"}) {
+      GameObject* b = Named(dialog, button);
+      if (tapsInTop_ < 10 && ShownPayable(b) && Tap(b, std::string("DialogHeroInfo/") + button)) return true;
+    }
     // An undeployed hero stronger than the weakest one on the wall is deployed.
     auto* info = dialog->GetComponent<DialogHeroInfo>();
     const PlayerData* p = Player();
@@ -373,19 +502,17 @@ bool ScriptedPlayer::HandleDialog(GameObject* dialog) {
     if (tapsInTop_ < 3 && TapFirst(dialog, {"EquipBtn", "FusionBtn", "EnchantBtn"})) return true;
   } else if (name == "DialogQuest") {
     if (claim({"AchieveBtn"}, "quest reward")) return true;
-    if (tapsInTop_ < 4 && TapFirst(dialog, {"DisPatchBtn"})) return true;
-  } else if (name == "DialogQuestInfo") {
-    // Every free hero in turn into the empty places, then the dispatch; the dialog closes itself
-    // when the heroes meet the quest's conditions.
-    const auto icons = Below<HeroIcon>(dialog);
-    // Each visit starts from the next hero, so a refused choice is not tried again at once.
-    for (size_t i = static_cast<size_t>(tapsInTop_); i < icons.size() && i < 5; ++i)
-      if (Tap(icons[(i + questCursor_) % icons.size()], "DialogQuestInfo/HeroIcon")) return true;
-    if (tapsInTop_ < 8 && TapFirst(dialog, {"DispatchBtn"})) {
-      tapsInTop_ = 8;
-      ++questCursor_;
+    // The waiting quests in turn, so one whose conditions the heroes cannot meet does not hold
+    // up the others.
+    std::vector<GameObject*> waiting;
+    for (auto* b : Below<engine::Button>(dialog))
+      if (b->name() == "DisPatchBtn" && Tappable(b)) waiting.push_back(b);
+    if (tapsInTop_ < 4 && !waiting.empty() && Tap(waiting[questCursor_ % waiting.size()], "DialogQuest/DisPatchBtn"))
       return true;
-    }
+  } else if (name == "DialogQuestInfo") {
+    if (HandleQuestInfo(dialog)) return true;
+  } else if (name == "DialogDungeon" || name == "DialogDungeonInfo") {
+    if (HandleDungeon(dialog)) return true;
   } else if (name == "DialogConfirmAndCancel") {
     if (TapFirst(dialog, {"ConfirmBtn"})) return true;
   }
@@ -393,10 +520,157 @@ bool ScriptedPlayer::HandleDialog(GameObject* dialog) {
   return true;
 }
 
+bool ScriptedPlayer::FollowTutorial() {
+  for (int no = 1; no <= 6; ++no) {
+    auto* box = UiDriver::TryFind("Ui Canvas/Tutorial/TutorialStep" + std::to_string(no) + "/Box");
+    if (!box || !box->activeInHierarchy()) continue;
+    // Step 4 levels a slot up, step 6 opens the ascension.
+    Note(Reason::Spend, "tutorial step " + std::to_string(no));
+    ui_->Click(box);
+    taps_["Tutorial/Step" + std::to_string(no)]++;
+    return true;
+  }
+  return false;
+}
+
+bool ScriptedPlayer::HandleQuestInfo(GameObject* dialog) {
+  // The quest's conditions as the dialog shows them: an attribute per hero place, and a lowest
+  // grade with how many placed heroes must reach it.
+  if (dialog->GetInstanceID() != questInfoDialog_) {
+    questInfoDialog_ = dialog->GetInstanceID();
+    questPicks_.clear();
+    std::vector<std::string> attrs;
+    if (auto* needs = Named(dialog, "Needs"))
+      for (auto* child : needs->children())
+        if (child->activeSelf() && child->name().rfind("AttrIcon", 0) == 0) attrs.push_back(SpriteOf(Named(child, "AttrImg")));
+    int needGrade = 0, needCount = 0;
+    if (auto* grade = Named(dialog, "GradeIcon"); grade && grade->activeSelf()) {
+      needGrade = std::atoi(TextOf(Named(grade, "GradeText")).c_str());
+      const std::string count = TextOf(Named(grade, "CountText"));
+      const auto slash = count.find('/');
+      needCount = slash == std::string::npos ? 0 : std::atoi(count.c_str() + slash + 1);
+    }
+    // The free heroes as their portraits show them: the frame's attribute and the stars lit.
+    struct Free {
+      int id;
+      std::string attr;
+      int grade;
+    };
+    std::vector<Free> free;
+    for (auto* icon : Below<HeroIcon>(Named(dialog, "HeroListTrf"))) {
+      std::string frame = SpriteOf(Named(icon, "IconFrame"));
+      const std::string prefix = "Frame_Circle_";
+      if (frame.rfind(prefix, 0) == 0) frame = frame.substr(prefix.size());
+      int stars = 0;
+      if (auto* row = Named(icon, "Stars"))
+        for (auto* star : row->children()) stars += star->activeSelf() ? 1 : 0;
+      free.push_back({icon->GetInstanceID(), frame, stars});
+    }
+    // One hero per attribute; while the grade count is short the strongest of the attribute,
+    // otherwise the weakest, to keep the strong ones for other quests.
+    std::set<int> used;
+    int reached = 0;
+    bool met = !attrs.empty();
+    for (const auto& attr : attrs) {
+      const Free* best = nullptr;
+      for (const auto& f : free) {
+        if (f.attr != attr || used.count(f.id)) continue;
+        const bool wantStrong = reached < needCount;
+        if (!best || (wantStrong ? f.grade > best->grade : f.grade < best->grade)) best = &f;
+      }
+      if (!best) {
+        met = false;
+        break;
+      }
+      used.insert(best->id);
+      questPicks_.push_back(best->id);
+      if (best->grade >= needGrade) ++reached;
+    }
+    if (!met || reached < needCount) {
+      // Not now: the next visit tries the next quest.
+      questPicks_.clear();
+      ++questCursor_;
+      rewards_["quest skipped (heroes do not meet it)"]++;
+      return false;
+    }
+  }
+  if (questPicks_.empty()) return false;
+  const auto icons = Below<HeroIcon>(Named(dialog, "HeroListTrf"));
+  for (auto* icon : icons) {
+    auto* hero = icon->GetComponent<HeroIcon>();
+    const int id = icon->GetInstanceID();
+    if (std::find(questPicks_.begin(), questPicks_.end(), id) == questPicks_.end() || !hero || hero->Dispatched) continue;
+    if (Tap(icon, "DialogQuestInfo/HeroIcon")) return true;
+  }
+  // Every pick placed: the dispatch, after which the dialog closes itself.
+  if (tapsInTop_ < 8 && TapFirst(dialog, {"DispatchBtn"})) {
+    tapsInTop_ = 8;
+    ++questCursor_;
+    return true;
+  }
+  return false;
+}
+
+bool ScriptedPlayer::HandleDungeon(GameObject* dialog) {
+  // Entered: the scene changes by itself.
+  if (inDungeon_) return true;
+  if (dialog->name() == "DialogDungeonInfo") {
+    if (TapFirst(dialog, {"EnterBtn"})) {
+      rewards_["dungeon entered"]++;
+      if (const PlayerData* p = Player()) goldAtEntry_ = p->Gold;
+      inDungeon_ = true;
+      dungeonWon_ = false;
+      return true;
+    }
+    return false;
+  }
+  // The tickets as the list shows them: "N / 5", then the time to the next one.
+  const int tickets = std::atoi(TextOf(Named(dialog, "DungeonTicketText")).c_str());
+  if (tickets <= 0 || tapsInTop_ > 0) return false;
+  std::vector<GameObject*> floors;
+  for (auto* b : Below<engine::Button>(dialog))
+    if (b->name() == "DispatchBtn") floors.push_back(b);
+  dungeonFloors_ = std::max(1, static_cast<int>(floors.size()));
+  // The floor to try, or the highest one below it that the list shows.
+  for (int f = std::min(dungeonFloor_, static_cast<int>(floors.size())); f >= 1; --f)
+    if (Tap(floors[static_cast<size_t>(f - 1)], "DialogDungeon/DispatchBtn")) {
+      dungeonFloor_ = f;
+      return true;
+    }
+  return false;
+}
+
+void ScriptedPlayer::TickDungeonScene() {
+  const double now = engine::Time::unscaledTime;
+  if (dungeonSceneSince_ < 0) {
+    dungeonSceneSince_ = now;
+    screens_["Dungeon (scene)"]++;
+    inDungeon_ = true;
+  }
+  // The fight lasts 30 s and the victory returns by itself after 5: longer is stuck.
+  if (now - dungeonSceneSince_ > 60 && now - dungeonSceneSince_ - options_.tick <= 60)
+    Fail("the \"Dungeon\" scene stayed on through 60 s");
+  for (auto* d : OpenDialogs()) {
+    if (d->name() != "DialogDungeonWin") continue;
+    if (d->GetInstanceID() != dungeonWinDialog_) {
+      dungeonWinDialog_ = d->GetInstanceID();
+      screens_["DialogDungeonWin"]++;
+      rewards_["dungeon win"]++;
+      Note(Reason::DungeonWin, "dungeon win");
+      if (!marks_.firstDungeonClear) marks_.firstDungeonClear = gameTime();
+      dungeonWon_ = true;
+      dungeonBest_ = std::max(dungeonBest_, dungeonFloor_);
+      dungeonFloor_ = std::min(dungeonFloor_ + 1, dungeonFloors_);
+    }
+    TapFirst(d, {"ReturnBtn"});
+  }
+}
+
 void ScriptedPlayer::HandleMain() {
   // Crates: the flying box is tapped on the field.
   for (auto* crate : engine::FindObjectsOfType<SuppliesBase>())
     if (crate->gameObject()->activeInHierarchy() && !crate->isClick) {
+      Note(Reason::Claim, "crate");
       ui_->TapWorld(crate->transform()->position());
       taps_["crate"]++;
       return;
@@ -424,6 +698,12 @@ void ScriptedPlayer::HandleMain() {
     }
   }
   if (cheapest && Tap(cheapest, "Slot/LvUpBtn")) return;
+  // The dungeon as soon as it opens: its button is tried every half minute (a closed dungeon
+  // says so in a caution that goes by itself).
+  if (gameTime() >= nextDungeonAt_) {
+    nextDungeonAt_ = gameTime() + 30;
+    if (Tap(UiDriver::TryFind("Ui Canvas/PlayerUi/DungeonBtn"), "PlayerUi/DungeonBtn")) return;
+  }
   if (gameTime() >= nextScreenAt_) {
     OpenNextScreen();
     nextScreenAt_ = gameTime() + 15;
@@ -432,7 +712,7 @@ void ScriptedPlayer::HandleMain() {
 
 void ScriptedPlayer::OpenNextScreen() {
   static const char* const kScreens[] = {"QuestBtn", "RelicBtn", "CastleBtn", "EquipmentBtn", "ShopBtn",
-                                         "AscensionBtn", "HeroBtn", "DungeonBtn", "AttendanceBtn", "SettingBtn"};
+                                         "AscensionBtn", "HeroBtn", "AttendanceBtn", "SettingBtn"};
   const std::string button = kScreens[nextScreen_++ % std::size(kScreens)];
   if (button == "AttendanceBtn" || button == "SettingBtn") {
     // Behind the fold-out menu: open it unless it is open, let the items slide up, tap the item.

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,9 +61,23 @@ class ScriptedPlayer {
   std::string Report() const;
 
  private:
+  // What the policy did and the game showed since a look: the reasons a currency may change.
+  enum class Reason { Spend, Claim, Kill, Ascension, AutoLvUp, DungeonWin };
+  struct Seen {
+    Reason reason;
+    double at;  // unscaled seconds of this run
+    std::string what;
+  };
+
   void Tick();
+  void TickDungeonScene();
   void CheckLog();
   void CheckCurrencies();
+  void NoteReasons();
+  void Note(Reason reason, const std::string& what);
+  bool FollowTutorial();
+  bool HandleQuestInfo(engine::GameObject* dialog);
+  bool HandleDungeon(engine::GameObject* dialog);
   void TrackMarks();
   bool HandleDialog(engine::GameObject* dialog);
   void HandleMain();
@@ -93,7 +108,24 @@ class ScriptedPlayer {
   double nextScreenAt_ = 0;
   double lastAscensionOffer_ = 0;
   int lastAscensionCount_ = -1;
-  int lastTopDungeonLv_ = -1;
+  // The currencies at the last look, and the reasons seen lately.
+  std::optional<std::array<double, 3>> lastHeld_;
+  std::vector<Seen> seen_;
+  std::set<int> enemiesOnField_;
+  int lastAscensions_ = -1;
+  // Quest dispatch: the heroes chosen for the open quest by what its dialog shows.
+  int questInfoDialog_ = 0;
+  std::vector<int> questPicks_;
+  // The dungeon: the floor to try next, the best floor won, the last tap of its button.
+  int dungeonFloor_ = 1;
+  int dungeonBest_ = 0;
+  double nextDungeonAt_ = 0;
+  bool inDungeon_ = false;
+  bool dungeonWon_ = false;
+  double goldAtEntry_ = 0;  // the gold the entry stored: what "Main" has again after the fight
+  int dungeonFloors_ = 1;
+  int dungeonWinDialog_ = 0;
+  double dungeonSceneSince_ = -1;
   int lastDispatched_ = -1;
   bool deployPending_ = false;
   size_t heroCursor_ = 0;
