@@ -13,9 +13,16 @@ def main(src: str, dst: str) -> None:
     with open(src, newline="") as f:
         rows = [(float(r["game minutes"]), int(r["stage"])) for r in csv.DictReader(f)]
     fig, ax = plt.subplots(figsize=(8, 4), dpi=100)
-    ax.plot([m for m, _ in rows], [s for _, s in rows], color="#3070c0")
+    best, tops = 0, []
+    for _, s in rows:
+        best = max(best, s)
+        tops.append(best)
+    ax.plot([m for m, _ in rows], [s for _, s in rows], color="#3070c0", linewidth=0.8, label="stage")
+    ax.plot([m for m, _ in rows], tops, color="#203050", linewidth=1.2, label="best stage")
     ax.axvline(45, color="#c04030", linestyle="--", linewidth=1, label="stage 30 goal (45 min)")
+    ax.axvline(120, color="#30a050", linestyle="--", linewidth=1, label="dungeon clear goal (2 h)")
     ax.axhline(30, color="#808080", linestyle=":", linewidth=1)
+    ax.axhline(200, color="#808080", linestyle=":", linewidth=1)
     ax.set_xlabel("game time (minutes)")
     ax.set_ylabel("stage")
     ax.set_title("Scripted player: stage over game time")

@@ -85,6 +85,7 @@ TEST(Playthrough, AFreshSaveIsPlayedThroughEveryScreenAndSurvivesKills) {
   std::cout << player.Report();
 
   for (const auto& f : player.failures()) ADD_FAILURE() << f;
+  for (const auto& f : player.knownFaults()) ADD_FAILURE() << f;
   for (const auto& m : player.missingScreens()) ADD_FAILURE() << "the game could not open " << m;
   // The first-play tutorial was followed by tapping its steps, not skipped: steps 1 to 5 need
   // no more than the first minutes (step 6 waits for stage 30).
@@ -127,6 +128,7 @@ TEST(Playthrough, TheDungeonIsEnteredWithATicketPlayedAndLeft) {
   for (int i = 0; i < 40 && !inMain(); ++i) player.Play(2);
   std::cout << player.Report();
   for (const auto& f : player.failures()) ADD_FAILURE() << f;
+  for (const auto& f : player.knownFaults()) ADD_FAILURE() << f;
   EXPECT_GT(player.screensSeen().count("DialogDungeon"), 0u);
   EXPECT_GT(player.screensSeen().count("DialogDungeonInfo"), 0u);
   EXPECT_GT(player.screensSeen().count("Dungeon (scene)"), 0u);
@@ -167,6 +169,20 @@ TEST(Playthrough, DISABLED_LongRun) {
   }
   table << "first ascension," << cell(m.firstAscension) << "\n";
   table << "first dungeon clear," << cell(m.firstDungeonClear) << "\n";
+  // The longest time the best stage stood still, from the stage looked at each minute.
+  double best = 0, since = 0, wall = 0, wallFrom = 0;
+  for (const auto& [t, stage] : m.stageTrace) {
+    if (stage > best) {
+      if (t - since > wall) wall = t - since, wallFrom = since;
+      best = stage;
+      since = t;
+    }
+  }
+  if (!m.stageTrace.empty() && m.stageTrace.back().first - since > wall)
+    wall = m.stageTrace.back().first - since, wallFrom = since;
+  table << "best stage," << best << "\n";
+  table << "longest stand-still of the best stage," << wall / 60 << "\n";
+  table << "stand-still from," << wallFrom / 60 << "\n";
   for (const auto& [t, owned] : m.heroesOwned) table << "heroes owned at hour " << static_cast<int>(t / 3600 + 0.5) << "," << owned << "\n";
   std::cout << table.str();
   // Where the run ended, for the balance note.

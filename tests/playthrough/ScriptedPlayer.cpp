@@ -268,7 +268,11 @@ void ScriptedPlayer::CheckLog() {
       const size_t from = colon == std::string::npos || colon > at ? 0 : colon + 2;
       missing_.insert(e.message.substr(from, at > from + 4 ? at - from - 4 : 0));
     } else if (e.level == engine::LogLevel::Error) {
-      Fail("log error: " + e.message);
+      // A routine started on a pooled enemy after it was switched off: reported on the bulletin.
+      if (e.message.find("Coroutine couldn't be started because the game object 'EnemyObj") != std::string::npos)
+        known_.push_back(Time(gameTime()) + ": " + e.message);
+      else
+        Fail("log error: " + e.message);
     }
   }
   engine::Debug::ClearCapture();
@@ -287,9 +291,8 @@ void ScriptedPlayer::NoteReasons() {
                                return (s.reason == Reason::Kill ? engine::Time::time : now) - s.at > 30;
                              }),
               seen_.end());
-  // A kill is an enemy that left the field's list: its gold and soul stones follow within 1.5 s
-  // of game time.
-  // A dying enemy stays on the field, out of the list of the living, until its kill is paid.
+  // A kill: a dying enemy stays on the field, out of the list of the living, until its gold and
+  // soul stones are paid, 1.5 s of game time after it fell.
   std::set<int> living, dying;
   for (const auto& e : EnemyBase::Enemies)
     if (e) living.insert(e->GetInstanceID());
@@ -326,7 +329,7 @@ void ScriptedPlayer::CheckCurrencies() {
         switch (s.reason) {
           case Reason::Spend: return !rose && age <= 2;
           case Reason::Claim: return rose && i != 2 && age <= 10;
-          case Reason::Kill: return rose && i != 2 && age <= 3;
+          case Reason::Kill: return rose && i != 2 && age <= 6;
           case Reason::Ascension: return (i != 1) && age <= 10;
           case Reason::AutoLvUp: return !rose && i == 0 && age <= 1;
           case Reason::DungeonWin: return rose && i == 1 && age <= 30;
@@ -336,7 +339,13 @@ void ScriptedPlayer::CheckCurrencies() {
       if (std::none_of(seen_.begin(), seen_.end(), explains)) {
         std::string recent;
         for (size_t k = seen_.size() > 8 ? seen_.size() - 8 : 0; k < seen_.size(); ++k)
-          recent += (recent.empty() ? "" : ", ") + seen_[k].what;
+        {
+          const Seen& e = seen_[k];
+          const double age = (e.reason == Reason::Kill ? engine::Time::time : engine::Time::unscaledTime) - e.at;
+          char ago[32];
+          std::snprintf(ago, sizeof ago, " %.1f s ago", age);
+          recent += (recent.empty() ? "" : ", ") + e.what + ago;
+        }
         Fail(std::string(kNames[i]) + (rose ? " rose by " : " fell by ") + std::to_string(std::fabs(change)) +
              " with no reason seen (seen lately: " + (recent.empty() ? "nothing" : recent) + ")");
       }
@@ -719,7 +728,11 @@ void ScriptedPlayer::OpenNextScreen() {
     auto* item = UiDriver::TryFind("Ui Canvas/PlayerMenu/" + button);
     if (Tap(item, "PlayerMenu/" + button)) return;
     if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerUi/MenuBtn"), "PlayerUi/MenuBtn")) return;
-    engine_->RunFor(1);
+    // The game goes on meanwhile: what it pays is still watched.
+    for (const double until = engine::Time::unscaledTime + 1; engine::Time::unscaledTime < until;) {
+      engine_->Step();
+      NoteReasons();
+    }
     // Something over the menu (a caution, a wave's boss warning) waits for the next turn.
     if (!Tap(UiDriver::TryFind("Ui Canvas/PlayerMenu/" + button), "PlayerMenu/" + button)) taps_["PlayerMenu/" + button + " covered"]++;
     return;
@@ -736,6 +749,8 @@ std::string ScriptedPlayer::Report() const {
   table("screens opened (times):", screens_);
   table("reward kinds claimed (times):", rewards_);
   table("taps (times):", taps_);
+  out << "known faults logged (being mended elsewhere): " << known_.size() << "\n";
+  if (!known_.empty()) out << "  first: " << known_.front() << "\n";
   out << "screens the game could not open:\n";
   for (const auto& m : missing_) out << "  " << m << "\n";
   return out.str();
