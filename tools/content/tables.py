@@ -540,10 +540,10 @@ ENEMY_SKILLS["es_war_drum"] = ("CoolTime", 6, "AllNotMe", 4.0, 0, "fx_war_cry", 
 ENEMY_SKILLS["es_heal_aura"] = ("CoolTime", 5, "All", 3.0, 0, "", 30, 12, "fx_heal", "Heal", "15", "", "", "")
 ENEMY_SKILLS["es_stone_skin"] = ("CoolTime", 7, "Me", 0, 0, "", 20, 8, "", "Buff", "Def", "50", "4", "fx_shield")
 ENEMY_SKILLS["es_shield_wall"] = ("None", 8, "Close", 0, 2, "", 20, 8, "fx_shield", "Buff", "Def", "40", "4", "fx_shield")
-ENEMY_SKILLS["es_immune_blue"] = ("CoolTime", 8, "Me", 0, 0, "", 15, 5, "", "Immune", "Blue", "3", "", "fx_immune")
-ENEMY_SKILLS["es_immune_red"] = ("CoolTime", 8, "Me", 0, 0, "", 15, 5, "", "Immune", "Red", "3", "", "fx_immune")
-ENEMY_SKILLS["es_immune_green"] = ("CoolTime", 8, "Me", 0, 0, "", 15, 5, "", "Immune", "Green", "3", "", "fx_immune")
-ENEMY_SKILLS["es_fade"] = ("CoolTime", 7, "Me", 0, 0, "", 15, 5, "", "Immune", "Green", "2", "", "fx_immune")
+ENEMY_SKILLS["es_immune_blue"] = ("CoolTime", 8, "Me", 0, 0, "", 15, 5, "", "Immune", "Blue", "1.5", "", "fx_immune")
+ENEMY_SKILLS["es_immune_red"] = ("CoolTime", 8, "Me", 0, 0, "", 15, 5, "", "Immune", "Red", "1.5", "", "fx_immune")
+ENEMY_SKILLS["es_immune_green"] = ("CoolTime", 8, "Me", 0, 0, "", 15, 5, "", "Immune", "Green", "1.5", "", "fx_immune")
+ENEMY_SKILLS["es_fade"] = ("CoolTime", 7, "Me", 0, 0, "", 15, 5, "", "Immune", "Green", "1", "", "fx_immune")
 ENEMY_SKILLS["es_frenzy"] = ("CoolTime", 6, "Me", 0, 0, "fx_war_cry", 15, 5, "", "Buff", "Spd", "60", "2", "fx_haste")
 ENEMY_SKILLS["es_reckless"] = ("CoolTime", 6, "Me", 0, 0, "", 15, 5, "", "Debuff", "Def", "50", "2", "")
 ENEMY_SKILLS["es_mud"] = ("CoolTime", 8, "Close", 0, 2, "", 30, 12, "fx_slow", "Debuff", "Spd", "30", "3", "fx_slow")
@@ -557,8 +557,8 @@ ENEMY_SKILLS["es_summon_prisms"] = ("CoolTime", 12, "Me", 0, 0, "fx_roar", 30, 1
 ENEMY_SKILLS["es_summon_ghosts"] = ("CoolTime", 12, "Me", 0, 0, "fx_roar", 30, 15, "", "Summon", "e_ghost", "3", "", "")
 ENEMY_SKILLS["es_summon_bats"] = ("CoolTime", 9, "Me", 0, 0, "fx_roar", 30, 15, "", "Summon", "e_bat", "3", "", "")
 ENEMY_SKILLS["es_summon_imps"] = ("CoolTime", 10, "Me", 0, 0, "fx_roar", 30, 15, "", "Summon", "e_imp", "2", "", "")
-ENEMY_SKILLS["es_boss_immune_green"] = ("CoolTime", 9, "Me", 0, 0, "", 15, 5, "", "Immune", "Green", "3", "", "fx_immune")
-ENEMY_SKILLS["es_boss_immune_red"] = ("CoolTime", 9, "Me", 0, 0, "", 15, 5, "", "Immune", "Red", "3", "", "fx_immune")
+ENEMY_SKILLS["es_boss_immune_green"] = ("CoolTime", 9, "Me", 0, 0, "", 15, 5, "", "Immune", "Green", "1.5", "", "fx_immune")
+ENEMY_SKILLS["es_boss_immune_red"] = ("CoolTime", 9, "Me", 0, 0, "", 15, 5, "", "Immune", "Red", "1.5", "", "fx_immune")
 ENEMY_SKILLS["es_blood_rite"] = ("CoolTime", 12, "AllNotMe", 3.0, 0, "fx_war_cry", 20, 8, "fx_fire_hit", "Dmg", "30", "", "", "")
 
 ES_COLUMNS = ["id", "use_con_type", "use_con_value", "target", "target_range", "target_count",
@@ -785,20 +785,20 @@ def se(target, t1, t2, t3, etype, e1, e2, base, inc=0, rate=0, con="None", c=(""
 RELICS = [
     ("10001", "Relic", "Relic_Whetstone", 100, "Gold", 1000, "Gold", 500, 0, 1.25,
      se("Hero", "All", "", "", "StatChange", "Inc", "Atk", 10, 0, 1.12)),
-    ("10002", "Relic", "Relic_HawkEye", 100, "Magicite", 300, "Magicite", 50, 25, 1,
-     se("Hero", "All", "", "", "StatChange", "Inc", "CritChance", 2, 0.5)),
-    ("10003", "Relic", "Relic_GiantSlayer", 100, "Magicite", 300, "Magicite", 60, 30, 1,
-     se("Hero", "All", "", "", "StatChange", "Inc", "CritDmg", 10, 5)),
+    ("10002", "Relic", "Relic_HawkEye", 50, "Magicite", 300, "Magicite", 30, 10, 1,
+     se("Hero", "All", "", "", "StatChange", "Inc", "CritChance", 2, 1)),
+    ("10003", "Relic", "Relic_GiantSlayer", 590, "Magicite", 300, "Magicite", 60, 0, 1.1,
+     se("Hero", "All", "", "", "StatChange", "Inc", "CritDmg", 10, 0, 1.13)),
+    ("10008", "Relic", "Relic_Chronicle", 300, "Magicite", 300, "Magicite", 200, 0, 1.1,
+     se("Player", "", "", "", "Ascension", "Inc", "StartStage", 10, 3)),
+    ("10007", "Relic", "Relic_SageTome", 100, "Magicite", 500, "Magicite", 100, 50, 1.05,
+     se("Player", "", "", "", "Ascension", "Inc", "Magicite", 10, 5)),
     ("10004", "Relic", "Relic_TwinFang", 100, "SoulStone", 500, "SoulStone", 20, 5, 1,
      se("Hero", "All", "", "", "StatChange", "Inc", "CritChance2", 1, 0.25)),
     ("10005", "Relic", "Relic_Executioner", 50, "SoulStone", 800, "SoulStone", 30, 10, 1,
      se("Hero", "All", "", "", "StatChange", "Inc", "CritDmg2", 20, 10)),
     ("10006", "Relic", "Relic_LuckyCoin", 200, "Gold", 2500, "Gold", 800, 0, 1.2,
      se("Enemy", "All", "", "", "StatChange", "Inc", "Gold", 5, 0, 1.1)),
-    ("10007", "Relic", "Relic_SageTome", 100, "Magicite", 500, "Magicite", 100, 50, 1.05,
-     se("Player", "", "", "", "Ascension", "Inc", "Magicite", 10, 5)),
-    ("10008", "Relic", "Relic_Chronicle", 50, "Magicite", 1000, "Magicite", 500, 500, 1.1,
-     se("Player", "", "", "", "Ascension", "Inc", "StartStage", 1, 1)),
     ("10009", "Relic", "Relic_PocketWatch", 20, "SoulStone", 300, "SoulStone", 100, 50, 1,
      se("Player", "", "", "", "OfflineReward", "Inc", "Time", 30, 30)),
     ("10010", "Relic", "Relic_TreasureMap", 50, "Gold", 8000, "Gold", 4000, 0, 1.3,

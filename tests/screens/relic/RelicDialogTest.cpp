@@ -115,12 +115,12 @@ TEST_F(RelicDialogTest, EffectLineFollowsTheEffectKindAndLevel) {
       // Not bought: the value at level 0 and at level 1.
       {"10001", 0, "0% → 10%", nullptr},         // hero attack, geometric, one decimal
       {"10006", 0, "0% → 5%", nullptr},          // enemy gold: amounts
-      {"10008", 0, "0 → 1", nullptr},            // start stage: no percent
+      {"10008", 0, "0 → 10", nullptr},           // start stage: no percent
       {"10009", 0, "0 min → 30 min", nullptr},   // offline time: minutes
       {"10011", 0, "", nullptr},                 // automatic level-up: no value
       // Bought.
       {"10009", 2, "60 min → 90 min", "Lv.2"},
-      {"10002", 2, "2.5% → 3%", "Lv.2"},
+      {"10002", 2, "3% → 4%", "Lv.2"},
       {"10004", 2, "1.2% → 1.5%", "Lv.2"},       // 1.25 to one decimal, half to even
       {"10013", 1, "2% → 3%", "Lv.1"},           // quest time: a percent
       {"10005", 50, "510% (MAX)", "Lv.50(Max)"}, // at the top level
@@ -156,8 +156,8 @@ TEST_F(RelicDialogTest, LevelUpPriceGrowsByTheRowsRateAndIsPaidExactly) {
   // A rate above 1 doubles the first price (rate^0 + 1); a rate of 1 adds the step each level.
   const Case cases[] = {
       {"10001", 1, 1000, &PlayerData::Gold},    {"10001", 2, 500 * 2.25, &PlayerData::Gold},
-      {"10002", 1, 50, &PlayerData::Magicite},  {"10002", 2, 75, &PlayerData::Magicite},
-      {"10002", 3, 100, &PlayerData::Magicite}, {"20004", 2, 225, &PlayerData::Magicite},
+      {"10002", 1, 30, &PlayerData::Magicite},  {"10002", 2, 40, &PlayerData::Magicite},
+      {"10002", 3, 50, &PlayerData::Magicite},  {"20004", 2, 225, &PlayerData::Magicite},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " lv " + std::to_string(c.lv));
