@@ -268,7 +268,7 @@ void ScriptedPlayer::CheckLog() {
       const size_t from = colon == std::string::npos || colon > at ? 0 : colon + 2;
       missing_.insert(e.message.substr(from, at > from + 4 ? at - from - 4 : 0));
     } else if (e.level == engine::LogLevel::Error) {
-      // A routine started on a pooled enemy after it was switched off: reported on the bulletin.
+      // A routine started on a pooled enemy after it was switched off: a known fault, kept apart.
       if (e.message.find("Coroutine couldn't be started because the game object 'EnemyObj") != std::string::npos)
         known_.push_back(Time(gameTime()) + ": " + e.message);
       else
@@ -285,7 +285,7 @@ void ScriptedPlayer::Note(Reason reason, const std::string& what) {
 
 void ScriptedPlayer::NoteReasons() {
   const double now = engine::Time::unscaledTime;
-  // Reasons older than any window below are dropped (kills by the game clock, which never runs ahead).
+  // Reasons older than any window below are dropped (kills by the game clock).
   seen_.erase(std::remove_if(seen_.begin(), seen_.end(),
                              [&](const Seen& s) {
                                return (s.reason == Reason::Kill ? engine::Time::time : now) - s.at > 30;
