@@ -111,6 +111,9 @@ double ThreadSeconds() {
 // A Box2D world of its own holding the battle's bodies: before each frame it takes over their
 // shapes, positions and velocities (outside the timing), then steps as the engine does, with the
 // engine's step accumulator and the layer matrix as its filter, and no game code on contacts.
+// It keeps the reference the battle was first measured against: every projectile as a Box2D
+// body with a sensor circle meeting the enemies and a solid probe two thirds its size meeting
+// only the walls, as the projectiles were before their triggers became query triggers.
 class BareWorld final : public b2ContactFilter, public b2ContactListener {
  public:
   BareWorld() {
@@ -160,9 +163,15 @@ class BareWorld final : public b2ContactFilter, public b2ContactListener {
   int contactCount() const { return world_.GetContactCount(); }
 
  private:
+  static constexpr int kProbe = 18;  // the layer the probes had, meeting the walls alone
+
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return !engine::Physics2D::GetIgnoreLayerCollision(static_cast<int>(a->GetUserData().pointer),
-                                                       static_cast<int>(b->GetUserData().pointer));
+    const int la = static_cast<int>(a->GetUserData().pointer), lb = static_cast<int>(b->GetUserData().pointer);
+    if (la == kProbe || lb == kProbe) return (la == kProbe ? lb : la) == BattleLayers::Wall;
+    if ((la == BattleLayers::Projectile && lb == BattleLayers::Wall) ||
+        (lb == BattleLayers::Projectile && la == BattleLayers::Wall))
+      return false;
+    return !engine::Physics2D::GetIgnoreLayerCollision(la, lb);
   }
   void BeginContact(b2Contact*) override { ++contacts_; }
   void EndContact(b2Contact*) override { --contacts_; }
@@ -187,13 +196,20 @@ class BareWorld final : public b2ContactFilter, public b2ContactListener {
       }
       b2FixtureDef fd;
       fd.shape = round ? static_cast<const b2Shape*>(&circle) : &box;
-      // A projectile's wall probe was a solid circle before it became a query trigger; the
-      // reference keeps the bodies the battle had then.
-      fd.isSensor = c->isTrigger() && c->gameObject()->layer() != BattleLayers::ProjectileBody;
+      fd.isSensor = c->isTrigger();
       fd.density = 1;
       fd.friction = 0.4f;
       fd.userData.pointer = static_cast<uintptr_t>(c->gameObject()->layer());
       body->CreateFixture(&fd);
+      if (round && c->gameObject()->layer() == BattleLayers::Projectile) {
+        b2CircleShape probe = circle;
+        probe.m_radius = circle.m_radius * 2 / 3;
+        b2FixtureDef pd = fd;
+        pd.shape = &probe;
+        pd.isSensor = false;
+        pd.userData.pointer = kProbe;
+        body->CreateFixture(&pd);
+      }
     }
   }
 

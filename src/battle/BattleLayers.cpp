@@ -5,9 +5,9 @@
 #include "engine/physics/Physics2D.h"
 
 void BattleLayers::SetCollisionMatrix() {
-  constexpr int first = Hero, last = ProjectileBody;
+  constexpr int first = Hero, last = Projectile;
   constexpr std::pair<int, int> kMeets[] = {
-      {Enemy, Enemy}, {Enemy, PlayerLine}, {Enemy, Moat}, {Enemy, Projectile}, {ProjectileBody, Wall},
+      {Enemy, Enemy}, {Enemy, PlayerLine}, {Enemy, Moat}, {Enemy, Projectile}, {Projectile, Wall},
   };
   for (int a = first; a <= last; ++a) {
     for (int b = first; b <= last; ++b) engine::Physics2D::IgnoreLayerCollision(a, b, true);

@@ -12,10 +12,9 @@ struct BattleLayers {
   static constexpr int Wall = 14;            // the field's edges that projectiles bounce off
   static constexpr int PlayerLine = 15;      // the castle wall's lines (triggers)
   static constexpr int Moat = 16;            // the moat in front of the wall (trigger)
-  static constexpr int Projectile = 17;      // a projectile's hit trigger
-  static constexpr int ProjectileBody = 18;  // a projectile's wall probe, meets walls only
+  static constexpr int Projectile = 17;      // a projectile's trigger
 
-  // Enemies meet each other, the lines, the moat and projectile triggers; projectile probes
+  // Enemies meet each other, the lines, the moat and projectile triggers; projectile triggers
   // meet walls; every other pair among these layers is ignored. Applies to the running world.
   static void SetCollisionMatrix();
 };

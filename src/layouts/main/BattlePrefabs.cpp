@@ -162,16 +162,9 @@ GameObject* BuildProjectile(Transform* parent, const std::string& tag) {
   auto* trigger = root->AddComponent<engine::CircleCollider2D>();
   trigger->set_radius(0.15f);
   trigger->set_isTrigger(true);
-  // Both circles are query triggers: fast across a crowd, they are found by a query at each
-  // step rather than kept in contact with every enemy on their path.
+  // Fast across a crowd: found by a query at each step rather than kept in contact with every
+  // enemy on its path. It meets the enemies and the walls.
   trigger->set_queryTrigger(true);
-  // A smaller one on a layer of its own meets the walls.
-  auto* probe = GameObject::Create("WallProbe", root->transform());
-  probe->set_layer(BattleLayers::ProjectileBody);
-  auto* probeCircle = probe->AddComponent<engine::CircleCollider2D>();
-  probeCircle->set_radius(0.1f);
-  probeCircle->set_isTrigger(true);
-  probeCircle->set_queryTrigger(true);
   auto* model = WorldSprite("Model", root->transform(), "", 15);
   model->sprite = engine::SpriteAtlas::Get("Sprites/Fx")->GetSprite(tag);
   model->transform()->set_localScale({0.35f * kSpriteToUnit, 0.6f * kSpriteToUnit, 1});
