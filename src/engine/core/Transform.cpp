@@ -8,7 +8,9 @@
 
 namespace engine {
 namespace {
+// Most levels of a hierarchy stand unturned; they need no sine and cosine.
 Vector3 Rotate(Vector3 v, float deg) {
+  if (deg == 0) return v;
   const float r = deg * Mathf::Deg2Rad;
   const float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
