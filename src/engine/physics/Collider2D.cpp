@@ -68,7 +68,7 @@ Collider2D::Geometry Collider2D::GeometryIn(const Transform* frame) const {
     degrees += n->localRotationZ();
   }
   if (frame) {
-    const Vector3 fs = frame->lossyScale();
+    const Vector3 fs = frame == t ? scale : frame->lossyScale();
     p = {p.x * fs.x, p.y * fs.y};
   }
   Geometry g;

@@ -24,8 +24,9 @@ bool PickBefore(const Collider2D* x, const Collider2D* y, const std::array<int, 
 
 }  // namespace
 
+// The layer as of the sync that every query runs first.
 bool PhysicsWorld::InMask(const Collider2D* c, int mask) const {
-  return ((static_cast<uint32_t>(mask) >> c->gameObject()->layer()) & 1u) != 0;
+  return ((static_cast<uint32_t>(mask) >> c->layer_) & 1u) != 0;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
