@@ -72,8 +72,10 @@ Routine EnemySkillController::UseSkill(EnemySkill* skill) {
   // Against the whole field, caster included, the targets are the field as it stands when the
   // skill fires; every other choice was made at the start.
   if (row.Target == EnemySkillTargetType::All && row.TargetRange <= 0) targets = SearchTarget(*skill);
+  // A target switched off meanwhile (the field cleared under a dying caster) is back in its
+  // pool, off the field: it takes nothing.
   for (const Ref<EnemyBase>& target : targets)
-    if (EnemyBase* t = target.Get()) SendHitresult(t, *skill);
+    if (EnemyBase* t = target.Get(); t && t->gameObject()->activeInHierarchy()) SendHitresult(t, *skill);
   co_await engine::WaitForSeconds{(row.TotalFrame - row.FireFrame) / kFramesPerSecond};
   skill->InitCoolTime();
   usingSkill = false;

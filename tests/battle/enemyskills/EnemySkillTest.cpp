@@ -385,6 +385,58 @@ TEST_F(EnemySkillTest, ADieSkillStartsAsTheDeathBeginsAndFiresOnItsFrame) {
   EXPECT_TRUE(fx.Times("late_hit").empty());
 }
 
+// A dying enemy outlives the field: a lost stage or an ascension switches every enemy on it off
+// while the die skill of one whose death began just before waits for its frame. A target back in
+// its pool is no longer on the field and takes nothing; one still on it (dying or not) does.
+TEST_F(EnemySkillTest, ADieSkillSparesTheTargetsSwitchedOffBeforeItFires) {
+  using H = EnemySkillHitType;
+  struct Case {
+    const char* skill;
+    H hit;
+    const char *p1, *p2, *p3;
+  } cases[] = {
+      {"burst", H::Dmg, "25", "", ""},
+      {"rally", H::Buff, "Spd", "30", "3"},
+      {"shelter", H::Immune, "Red", "3", ""},
+      {"mend", H::Heal, "10", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill);
+    engine::Debug::ClearCapture();
+    numbers.dmg.clear();
+    numbers.heals = 0;
+    auto row = Skill(c.skill, EnemySkillUseConType::Die, 0, EnemySkillTargetType::AllNotMe, c.hit, c.p1, c.p2, c.p3);
+    row.TargetRange = 3;
+    row.FireFrame = 6;
+    row.TotalFrame = 15;
+    Add(row);
+    const std::string id = std::string("e_") + c.skill;
+    Carrier(id, {c.skill});
+    EnemyBase* caster = Sturdy(id, {0, 4});
+    EnemyBase* gone = Sturdy("e_weak", {1, 4});
+    EnemyBase* stays = Sturdy("e_weak", {-1, 4});
+    gone->Stat.CurHp = stays->Stat.CurHp = 500;
+    caster->TakeDmg(5000.0, Attr::None, false, 0);
+    ASSERT_TRUE(caster->isDie);
+    // Cleared off the field the way the stage clears it, before the skill's frame.
+    RunGame(0.1);
+    gone->Destroy();
+    ASSERT_FALSE(gone->gameObject()->activeSelf());
+    RunGame(0.4);
+    EXPECT_FALSE(engine::Debug::CapturedContains("couldn't be started"));
+    EXPECT_DOUBLE_EQ(gone->Stat.CurHp, 500);
+    EXPECT_TRUE(gone->BuffCon->Buffs.empty());
+    EXPECT_TRUE(gone->Stat.Immunes.empty());
+    // The one left on the field took the skill.
+    const bool changed = stays->Stat.CurHp != 500 || !stays->BuffCon->Buffs.empty();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(numbers.dmg.size(), c.hit == H::Dmg ? 1u : 0u);
+    EXPECT_EQ(numbers.heals, c.hit == H::Heal ? 1 : 0);
+    stays->Destroy();
+    RunGame(1.5);
+  }
+}
+
 TEST_F(EnemySkillTest, AParameterThatIsNoNumberIsReportedAndTheGameGoesOn) {
   Add(Skill("bad", EnemySkillUseConType::CoolTime, 1, EnemySkillTargetType::Me, EnemySkillHitType::Heal, "lots"));
   Carrier("e_bad", {"bad", "missing_skill"});
