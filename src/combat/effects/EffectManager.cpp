@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/time/Time.h"
 #include "foundation/pool/ObjectPooler.h"
 #include "shell/sound/SoundManager.h"
 
@@ -44,6 +45,29 @@ float EffectManager::GetParticleDurationTime(engine::GameObject* fx) {
   for (engine::ParticleSystem* ps : fx->GetComponentsInChildren<engine::ParticleSystem>(true))
     if (!ps->loop && ps->duration > longest) longest = ps->duration;
   return longest;
+}
+
+void EffectManager::Track(FxController* fx, float durationTime) {
+  timers.push_back({fx, fx->Showing(), engine::Time::frameCount, engine::Time::time + durationTime});
+}
+
+// Timed like a wait of game seconds: never in the frame it started, and not while time stands.
+void EffectManager::Update() {
+  if (timers.empty() || !(engine::Time::deltaTime > 0)) return;
+  const double now = engine::Time::time;
+  const int frame = engine::Time::frameCount;
+  size_t kept = 0;
+  for (size_t i = 0; i < timers.size(); ++i) {
+    const Timer& t = timers[i];
+    if (t.frame >= frame || now < t.endAt) {
+      if (kept != i) timers[kept] = t;
+      ++kept;
+      continue;
+    }
+    // Switched off before its time (a bound effect leaving with its unit), it is already pooled.
+    if (FxController* fx = t.fx.Get(); fx && fx->Showing() == t.showing) fx->End();
+  }
+  timers.resize(kept);
 }
 
 FxController* EffectManager::Spawn(const FxChart& row, Vector3 at, float durationTime, bool tilt) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "battle/ports/CombatPorts.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "foundation/singleton/SingletonObject.h"
 
 class CharacterAnchor;
@@ -24,6 +26,11 @@ class EffectManager : public SingletonObject<EffectManager>, public EffectDispla
   void ShowFx(const std::string& id, engine::Vector3 pos) override;
   void ShowFx(const std::string& id) override;
 
+  // Ends the effect after durationTime seconds of game time, at the earliest in the next frame.
+  void Track(FxController* fx, float durationTime);
+  // Ends every effect whose time is up, in the order they were shown.
+  void Update() override;
+
   // The longest main duration among the effect's particle systems that do not loop; below
   // zero when every one loops (or there is none).
   static float GetParticleDurationTime(engine::GameObject* fx);
@@ -35,4 +42,12 @@ class EffectManager : public SingletonObject<EffectManager>, public EffectDispla
   // or its particles' when negative) and scales it by the row's size.
   static FxController* Spawn(const FxChart& row, engine::Vector3 at, float durationTime, bool tilt);
   static void PlaySound(const FxChart& row);
+
+  struct Timer {
+    engine::Ref<FxController> fx;
+    int showing;  // the effect's showing the timer belongs to
+    int frame;    // the frame it started in
+    double endAt;
+  };
+  std::vector<Timer> timers;
 };

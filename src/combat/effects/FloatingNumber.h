@@ -16,11 +16,9 @@ class FloatingNumber : public engine::Behaviour {
   float Lifetime = 0.8f;  // seconds
   float Rise = 1.2f;      // world units per second
 
-  // Starts the number afresh.
-  void Restart();
-  // One frame of dt seconds; false once its lifetime is over.
-  bool Advance(float dt);
-
- private:
-  float age = 0;
+  // Its opacity at an age in seconds: full for the first half, then fading out.
+  float AlphaAt(float age) const {
+    const float t = age / Lifetime;
+    return t < 0.5f ? 1.0f : 2.0f * (1.0f - t);
+  }
 };

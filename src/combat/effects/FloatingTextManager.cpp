@@ -15,6 +15,8 @@ bool FloatingTextManager::NumbersOn() {
 }
 
 void FloatingTextManager::Spawn(const char* path, engine::Vector3 pos, const std::string& text) {
+  engine::Transform* root = Root.Get();
+  if (!root) return;
   FloatingNumber* number = nullptr;
   auto& free = idle[path];
   while (!number && !free.empty()) {
@@ -27,28 +29,45 @@ void FloatingTextManager::Spawn(const char* path, engine::Vector3 pos, const std
     go->SetActive(true);
   } else {
     if (!engine::Resources::HasPrefab(path)) return;
-    go = engine::Resources::Instantiate(path, Root.Get());
+    go = engine::Resources::Instantiate(path, root);
     number = go->GetComponent<FloatingNumber>();
   }
-  go->transform()->set_position(pos);
+  engine::Transform* trf = go->transform();
+  trf->set_position(pos);
   if (!number) return;
-  number->Restart();
-  if (engine::Text* label = number->Label.Get()) label->text = text;
-  live.push_back({number, path});
+  engine::Text* label = number->Label.Get();
+  if (label) {
+    label->color.a = 1;
+    label->text = text;
+  }
+  // The rise in the numbers' own space, so that each frame sets only the local position.
+  const engine::Vector3 from = trf->localPosition();
+  trf->set_position({pos.x, pos.y + number->Rise, pos.z});
+  const float rise = trf->localPosition().y - from.y;
+  trf->set_localPosition(from);
+  live.push_back({trf, label, number, from, rise, 0.0f, number->Lifetime, path});
 }
 
 void FloatingTextManager::Update() {
+  if (!Root.Get()) {
+    live.clear();
+    idle.clear();
+    return;
+  }
   const float dt = engine::Time::deltaTime;
   size_t kept = 0;
   for (size_t i = 0; i < live.size(); ++i) {
-    FloatingNumber* number = live[i].number.Get();
-    if (!number) continue;
-    if (number->Advance(dt)) {
-      live[kept++] = live[i];
-    } else {
-      number->gameObject()->SetActive(false);
-      idle[live[i].path].push_back(live[i].number);
+    Shown& n = live[i];
+    n.age += dt;
+    if (n.age >= n.lifetime) {
+      n.number->gameObject()->SetActive(false);
+      idle[n.path].emplace_back(n.number);
+      continue;
     }
+    n.trf->set_localPosition({n.from.x, n.from.y + n.rise * n.age, n.from.z});
+    if (n.label && n.age >= 0.5f * n.lifetime) n.label->color.a = n.number->AlphaAt(n.age);
+    if (kept != i) live[kept] = n;
+    ++kept;
   }
   live.resize(kept);
 }
@@ -76,12 +95,3 @@ void FloatingTextManager::ShowSymbolBuff(engine::Vector3 pos, const std::string&
 void FloatingTextManager::ShowGold(engine::Vector3 pos, const std::string& text) { Spawn(Gold, pos, text); }
 
 void FloatingTextManager::ShowSoulStone(engine::Vector3 pos, const std::string& text) { Spawn(SoulStone, pos, text); }
-
-int FloatingTextManager::LiveCount() const {
-  engine::Transform* root = Root.Get();
-  if (!root) return 0;
-  int n = 0;
-  for (int i = 0; i < root->childCount(); ++i)
-    if (root->GetChild(i)->gameObject()->activeSelf() && root->GetChild(i)->GetComponent<FloatingNumber>()) ++n;
-  return n;
-}

@@ -11,8 +11,9 @@
 
 class FloatingNumber;
 namespace engine {
+class Text;
 class Transform;
-}
+}  // namespace engine
 
 // The floating numbers over the battlefield: damage in three styles, heal and the dungeon's
 // coloured damage, at world points, each made from its template under "Prefabs/FloatingTexts/".
@@ -41,7 +42,7 @@ class FloatingTextManager : public SceneSingleton<FloatingTextManager>, public D
   void ShowSoulStone(engine::Vector3 pos, const std::string& text);
 
   // Numbers on the field now.
-  int LiveCount() const;
+  int LiveCount() const { return static_cast<int>(live.size()); }
 
   // Moves every live number; an ended one is switched off and kept for its template.
   void Update() override;
@@ -51,11 +52,18 @@ class FloatingTextManager : public SceneSingleton<FloatingTextManager>, public D
   static bool NumbersOn();
   void Spawn(const char* path, engine::Vector3 pos, const std::string& text);
 
+  // A number on the field. Its transform and label are children of Root and live as long as it.
   struct Shown {
-    engine::Ref<FloatingNumber> number;
+    engine::Transform* trf;
+    engine::Text* label;
+    FloatingNumber* number;
+    engine::Vector3 from;  // local position when shown
+    float rise;            // local units per second
+    float age;
+    float lifetime;
     const char* path;
   };
   std::vector<Shown> live;
-  // Ended numbers by template, switched off under Root.
-  std::unordered_map<std::string, std::vector<engine::Ref<FloatingNumber>>> idle;
+  // Ended numbers by template (one of the paths above), switched off under Root.
+  std::unordered_map<const char*, std::vector<engine::Ref<FloatingNumber>>> idle;
 };

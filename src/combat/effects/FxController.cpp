@@ -1,18 +1,21 @@
 #include "combat/effects/FxController.h"
 
+#include "combat/effects/EffectManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/pool/ObjectPooler.h"
 
 void FxController::Setup(float durationTime) {
   scale = transform()->localScale();
-  StartCoroutine(ShowFxSeq(durationTime));
+  if (EffectManager* manager = EffectManager::Ins()) manager->Track(this, durationTime);
 }
 
-engine::Routine FxController::ShowFxSeq(float durationTime) {
-  co_await engine::WaitForSeconds{durationTime};
+void FxController::End() {
   transform()->set_localScale(scale);
   gameObject()->SetActive(false);
 }
 
-void FxController::OnDisable() { ObjectPooler::ReturnToPool(gameObject()); }
+void FxController::OnDisable() {
+  ++showing;
+  ObjectPooler::ReturnToPool(gameObject());
+}
