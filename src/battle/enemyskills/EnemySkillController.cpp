@@ -94,15 +94,23 @@ std::vector<Ref<EnemyBase>> EnemySkillController::SearchTarget(const EnemySkill&
   switch (row.Target) {
     case EnemySkillTargetType::Me: found.emplace_back(caster); break;
     case EnemySkillTargetType::Close: {
-      std::vector<Ref<EnemyBase>> byDistance;
-      for (const auto& e : EnemyBase::Enemies)
-        if (e.Get()) byDistance.push_back(e);
-      std::stable_sort(byDistance.begin(), byDistance.end(), [caster](const Ref<EnemyBase>& a, const Ref<EnemyBase>& b) {
-        return Distance(caster, a.Get()) < Distance(caster, b.Get());
-      });
-      const size_t n = std::min(byDistance.size(), static_cast<size_t>(std::max(0, row.TargetCount)) + 1);
-      for (size_t i = 0; i < n; ++i)
-        if (byDistance[i].Get() != caster) found.push_back(byDistance[i]);
+      // The first TargetCount + 1 by distance, equal distances in list order: each distance is
+      // taken once and only the nearest are ordered.
+      struct Near {
+        float distance;
+        size_t index;
+        bool operator<(const Near& o) const { return distance < o.distance || (distance == o.distance && index < o.index); }
+      };
+      std::vector<Near> near;
+      near.reserve(EnemyBase::Enemies.size());
+      for (size_t i = 0; i < EnemyBase::Enemies.size(); ++i)
+        if (EnemyBase* e = EnemyBase::Enemies[i].Get()) near.push_back({Distance(caster, e), i});
+      const size_t n = std::min(near.size(), static_cast<size_t>(std::max(0, row.TargetCount)) + 1);
+      std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(n), near.end());
+      for (size_t i = 0; i < n; ++i) {
+        const Ref<EnemyBase>& e = EnemyBase::Enemies[near[i].index];
+        if (e.Get() != caster) found.push_back(e);
+      }
       break;
     }
     case EnemySkillTargetType::All:

@@ -1,5 +1,6 @@
 #include "foundation/format/DecimalText.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,7 +36,9 @@ DecimalText DecimalText::FromDouble(double magnitude, int significant) {
   // 17 digits decide the rounding unless the dropped part reads exactly as a half: then the
   // exact expansion (at most 767 significant digits for a double) settles it.
   char buf[800];
-  std::snprintf(buf, sizeof buf, "%.16e", magnitude);
+  // The same text as printf's "%.16e", without its cost: damage numbers are made by the hundred.
+  const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 16).ptr;
+  *end = '\0';
   DecimalText d = FromScientific(buf);
   if (significant < static_cast<int>(d.digits.size()) && IsExactHalf(d.digits.substr(significant))) {
     std::snprintf(buf, sizeof buf, "%.766e", magnitude);
