@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "DungeonTestKit.h"
+#include "combat/effects/FloatingTextManager.h"
 #include "data/localisation/LanguageManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -91,6 +92,36 @@ TEST_F(DungeonTest, AttributeAdvantageDoublesTheDamageAndAHeroWithoutAttributeSh
                                                 {"10", Attr::Blue},
                                                 {"10", Attr::None},
                                                 {"10", Attr::Red}}));
+}
+
+// The heroes strike the boss's one point together; their numbers land side by side across the
+// boss, 2 units above its centre, rather than one on top of the other.
+TEST_F(DungeonTest, NumbersStruckInTheSameMomentStandApart) {
+  PlantPlayer();
+  PlantDungeon(1);
+  engine::SceneManager::LoadScene("Dungeon");
+  eng.Step();
+  engine::Transform* root = FloatingTextManager::Ins()->Root.Get();
+  ASSERT_NE(root, nullptr);
+  auto shown = [root] {
+    std::vector<engine::Vector3> at;
+    for (int i = 0; i < root->childCount(); ++i)
+      if (root->GetChild(i)->gameObject()->activeSelf()) at.push_back(root->GetChild(i)->position());
+    return at;
+  };
+  // The four heroes with an attribute hit in one frame, 1 s into the fight and every second after.
+  for (int volley = 0; volley < 2; ++volley) {
+    SCOPED_TRACE(volley);
+    ASSERT_TRUE(eng.RunUntil([&] { return shown().size() == 4; }, 3));
+    const engine::Vector3 boss = Dungeon().Enemy->transform()->position();
+    const std::vector<engine::Vector3> at = shown();
+    for (size_t i = 0; i < at.size(); ++i) {
+      EXPECT_NEAR(at[i].y, boss.y + 2, 0.05);
+      EXPECT_LE(std::fabs(at[i].x - boss.x), 2.01f);
+      for (size_t j = 0; j < i; ++j) EXPECT_GE(std::fabs(at[i].x - at[j].x), 0.99f) << i << " and " << j;
+    }
+    ASSERT_TRUE(eng.RunUntil([&] { return shown().empty(); }, 2));
+  }
 }
 
 TEST_F(DungeonTest, TheTimerFallsFrameByFrameAndTheFightIsLostAtTheFirstFrameWithNoTimeLeft) {

@@ -1,5 +1,8 @@
 #include "combat/effects/FloatingTextManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/StageManager.h"
 #include "combat/effects/FloatingNumber.h"
 #include "data/records/PlayerData.h"
@@ -9,12 +12,22 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
+namespace {
+// The dungeon's heroes all strike the boss at one point, often in the same frame: like hits on
+// the battlefield, each number lands at a place of its own across the boss.
+constexpr float kPlaceX[] = {0, -1, 1, -2, 2};
+constexpr int kPlaces = static_cast<int>(std::size(kPlaceX));
+// How far a number must have risen before the next one at its place is clear of it.
+constexpr float kLine = 0.4f;
+}  // namespace
+
 bool FloatingTextManager::NumbersOn() {
   StageManager* stage = StageManager::Ins();
   return !stage || stage->PlayerData.OnDmgText;
 }
 
-void FloatingTextManager::Spawn(const char* path, engine::Vector3 pos, const std::string& text) {
+void FloatingTextManager::Spawn(const char* path, engine::Vector3 pos, const std::string& text, engine::Vector3 origin,
+                                int place) {
   engine::Transform* root = Root.Get();
   if (!root) return;
   FloatingNumber* number = nullptr;
@@ -45,7 +58,7 @@ void FloatingTextManager::Spawn(const char* path, engine::Vector3 pos, const std
   trf->set_position({pos.x, pos.y + number->Rise, pos.z});
   const float rise = trf->localPosition().y - from.y;
   trf->set_localPosition(from);
-  live.push_back({trf, label, number, from, rise, 0.0f, number->Lifetime, path});
+  live.push_back({trf, label, number, from, rise, 0.0f, number->Lifetime, path, origin, place});
 }
 
 void FloatingTextManager::Update() {
@@ -81,13 +94,28 @@ void FloatingTextManager::ShowHeal(engine::Vector3 pos, const std::string& text)
   if (NumbersOn()) Spawn(Heal, pos, text);
 }
 
-void FloatingTextManager::ShowDungeonDmg(engine::Vector3 pos, const std::string& text, Attr attr) {
-  switch (attr) {
-    case Attr::Red: Spawn(RedDmg, pos, text); break;
-    case Attr::Green: Spawn(GreenDmg, pos, text); break;
-    case Attr::Blue: Spawn(BlueDmg, pos, text); break;
-    default: break;
+int FloatingTextManager::FreePlace(engine::Vector3 origin) const {
+  // The height the latest number of each place has risen; a place without one is free.
+  float risen[kPlaces];
+  for (float& r : risen) r = kLine;
+  for (const Shown& n : live)
+    if (n.place >= 0 && engine::Vector3::Distance(n.origin, origin) < 0.01f) {
+      FloatingNumber* number = n.number;
+      risen[n.place] = std::min(risen[n.place], number->Rise * n.age);
+    }
+  int best = 0;
+  for (int i = 0; i < kPlaces; ++i) {
+    if (risen[i] >= kLine) return i;
+    if (risen[i] > risen[best]) best = i;
   }
+  return best;
+}
+
+void FloatingTextManager::ShowDungeonDmg(engine::Vector3 pos, const std::string& text, Attr attr) {
+  const char* path = attr == Attr::Red ? RedDmg : attr == Attr::Green ? GreenDmg : attr == Attr::Blue ? BlueDmg : nullptr;
+  if (!path) return;
+  const int place = FreePlace(pos);
+  Spawn(path, {pos.x + kPlaceX[place], pos.y, pos.z}, text, pos, place);
 }
 
 void FloatingTextManager::ShowSymbolBuff(engine::Vector3 pos, const std::string& text) { Spawn(Buff, pos, text); }

@@ -50,7 +50,12 @@ class FloatingTextManager : public SceneSingleton<FloatingTextManager>, public D
  private:
   // The player's damage-number switch; on when there is no player record to ask.
   static bool NumbersOn();
-  void Spawn(const char* path, engine::Vector3 pos, const std::string& text);
+  // Shows a number of the template at pos; a dungeon number keeps its origin and its place beside it.
+  void Spawn(const char* path, engine::Vector3 pos, const std::string& text, engine::Vector3 origin = {},
+             int place = -1);
+  // Where beside the point a dungeon number goes: the first place whose last number there has
+  // risen a line clear of it, else the one whose last number rose the most.
+  int FreePlace(engine::Vector3 origin) const;
 
   // A number on the field. Its transform and label are children of Root and live as long as it.
   struct Shown {
@@ -62,6 +67,8 @@ class FloatingTextManager : public SceneSingleton<FloatingTextManager>, public D
     float age;
     float lifetime;
     const char* path;
+    engine::Vector3 origin;  // the point a dungeon number was shown at
+    int place;               // its place beside that point; -1 for the others
   };
   std::vector<Shown> live;
   // Ended numbers by template (one of the paths above), switched off under Root.
