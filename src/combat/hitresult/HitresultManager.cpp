@@ -105,28 +105,60 @@ Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart> data
   }
 }
 
-Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart> datas, Vector2 pos, HeroBase* caster) {
-  const Ref<HeroBase> me(caster);
+// What the impact sequence, a group's sending and the hit results on an enemy do differently for
+// a hero and for a minion.
+template <typename Who>
+struct Attacker;
+
+template <>
+struct Attacker<HeroBase> {
+  static constexpr bool kLogsMiss = false;
+  static constexpr bool kDebuffs = true;
+  // Two critical tiers, the second drawn first; each adds its share on top of what came before.
+  static double Strike(const HeroBase& hero, double base, bool& crit1, bool& crit2) {
+    const float r2 = engine::Random::Range(0.0f, 100.0f);
+    const float r1 = engine::Random::Range(0.0f, 100.0f);
+    crit1 = r1 < hero.Stat.CritChance;
+    if (crit1) base = base + base * hero.Stat.CritDmg / 100;
+    crit2 = r2 < hero.Stat.CritChance2;
+    if (crit2) base = base + base * hero.Stat.CritDmg2 / 100;
+    return base;
+  }
+};
+
+template <>
+struct Attacker<MinionBase> {
+  static constexpr bool kLogsMiss = true;
+  static constexpr bool kDebuffs = false;
+  // One tier.
+  static double Strike(const MinionBase& minion, double base, bool& crit1, bool& crit2) {
+    const float r = engine::Random::Range(0.0f, 100.0f);
+    crit1 = r < minion.Stat.CritChance;
+    crit2 = false;
+    if (crit1) base = base * (1 + minion.Stat.CritDmg / 100);
+    return base;
+  }
+};
+
+template <typename Who>
+Routine HitresultManager::ImpactSequence(std::vector<ResultGroupChart> datas, Vector2 pos, Who* who) {
+  const Ref<Who> me(who);
   for (const ResultGroupChart& data : datas) {
     if (data.TargetType != TargetType::Enemy) continue;
     co_await engine::WaitForSeconds{data.DelayTime};
     if (!data.DelayBeginFx.empty())
       if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(data.DelayBeginFx, Vector3{pos.x, pos.y, 0});
     for (const auto& enemy : SearchEnemyTargets(data, pos))
-      if (enemy.Get()) SendResultGroup(data, me.Get(), SkillType::None, enemy.Get());
+      if (enemy.Get()) SendGroup(data, me.Get(), SkillType::None, enemy.Get());
   }
 }
 
+Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart> datas, Vector2 pos, HeroBase* caster) {
+  return ImpactSequence(std::move(datas), pos, caster);
+}
+
 Routine HitresultManager::ResultGroupSequence(std::vector<ResultGroupChart> datas, Vector2 pos, MinionBase* minion) {
-  const Ref<MinionBase> me(minion);
-  for (const ResultGroupChart& data : datas) {
-    if (data.TargetType != TargetType::Enemy) continue;
-    co_await engine::WaitForSeconds{data.DelayTime};
-    if (!data.DelayBeginFx.empty())
-      if (EffectDisplay* fx = EffectDisplay::Current()) fx->ShowFx(data.DelayBeginFx, Vector3{pos.x, pos.y, 0});
-    for (const auto& enemy : SearchEnemyTargets(data, pos))
-      if (enemy.Get()) SendResultGroup(data, me.Get(), SkillType::None, enemy.Get());
-  }
+  return ImpactSequence(std::move(datas), pos, minion);
 }
 
 void HitresultManager::RunResultGroup(const std::vector<ResultGroupChart>& datas, Vector2 pos, HeroBase* caster) {
@@ -137,18 +169,18 @@ void HitresultManager::RunResultGroup(const std::vector<ResultGroupChart>& datas
   StartCoroutine(ResultGroupSequence(datas, pos, minion));
 }
 
-void HitresultManager::SendResultGroup(const ResultGroupChart& data, HeroBase* caster, SkillType type,
-                                       EnemyBase* target) {
+template <typename Who>
+void HitresultManager::SendGroup(const ResultGroupChart& data, Who* who, SkillType type, EnemyBase* target) {
   static const std::vector<HitresultChart> kNone;
   const std::vector<HitresultChart>* found = RowsOf(data.Hitresult);
   const std::vector<HitresultChart>& rows = found ? *found : kNone;
   if (found && data.Projectile.empty() && target) {
-    SendHitresult(rows, target, caster);
+    SendHits(rows, target, who);
     return;
   }
   if (data.Projectile.empty()) return;
   // The projectiles start at the caster's anchor; a caster gone from the field fires none.
-  engine::Transform* anchor = caster ? caster->ProjectileAnchor.Get() : nullptr;
+  engine::Transform* anchor = who ? who->ProjectileAnchor.Get() : nullptr;
   const auto* shots = CsvData::Ins()->ProjectileChart.Find(data.Projectile);
   if (!anchor || !shots) return;
   Vector2 dir{0, 1};
@@ -157,56 +189,54 @@ void HitresultManager::SendResultGroup(const ResultGroupChart& data, HeroBase* c
   for (const ProjectileChart& shot : *shots) {
     const Vector3 from = anchor->position();
     auto* projectile = ObjectPooler::SpawnFromPool<ProjectileController>(shot.Model, {from.x + shot.PosX, from.y, 0});
-    projectile->Setup(shot, rows, caster, dir, target);
+    projectile->Setup(shot, rows, who, dir, target);
   }
+}
+
+void HitresultManager::SendResultGroup(const ResultGroupChart& data, HeroBase* caster, SkillType type,
+                                       EnemyBase* target) {
+  SendGroup(data, caster, type, target);
 }
 
 void HitresultManager::SendResultGroup(const ResultGroupChart& data, MinionBase* minion, SkillType type,
                                        EnemyBase* target) {
-  static const std::vector<HitresultChart> kNone;
-  const std::vector<HitresultChart>* found = RowsOf(data.Hitresult);
-  const std::vector<HitresultChart>& rows = found ? *found : kNone;
-  if (found && data.Projectile.empty() && target) {
-    SendHitresult(rows, target, minion);
-    return;
-  }
-  if (data.Projectile.empty()) return;
-  engine::Transform* anchor = minion ? minion->ProjectileAnchor.Get() : nullptr;
-  const auto* shots = CsvData::Ins()->ProjectileChart.Find(data.Projectile);
-  if (!anchor || !shots) return;
-  Vector2 dir{0, 1};
-  if (type == SkillType::ActiveEnemyTarget && target)
-    dir = (Vector2(target->transform()->position()) - Vector2(anchor->position())).normalized();
-  for (const ProjectileChart& shot : *shots) {
-    const Vector3 from = anchor->position();
-    auto* projectile = ObjectPooler::SpawnFromPool<ProjectileController>(shot.Model, {from.x + shot.PosX, from.y, 0});
-    projectile->Setup(shot, rows, minion, dir, target);
-  }
+  SendGroup(data, minion, type, target);
 }
 
-void HitresultManager::SendHitresult(const std::vector<HitresultChart>& datas, EnemyBase* target, MinionBase* minion) {
+template <typename Who>
+void HitresultManager::SendHits(const std::vector<HitresultChart>& datas, EnemyBase* target, Who* who) {
   const Ref<EnemyBase> enemy(target);
-  const Ref<MinionBase> me(minion);
-  for (const HitresultChart& row : datas) {
+  const Ref<Who> me(who);
+  for (size_t i = 0; i < datas.size(); ++i) {
+    const HitresultChart& row = datas[i];
     if (!enemy.Get()) return;
     if (!Passes(row)) {
-      engine::Debug::Log("미스");
+      if constexpr (Attacker<Who>::kLogsMiss) engine::Debug::Log("미스");
       continue;
     }
     ShowFx(row.HitFx, target->transform());
     switch (row.Type) {
       case HitType::Dmg: {
-        MinionBase* m = me.Get();
-        if (row.FactorOwner != FactorOwner::Caster || !m) break;
-        double base = row.Value + m->Stat.Atk * row.ValuePercent / 100;
-        const float r = engine::Random::Range(0.0f, 100.0f);
-        const bool crit = r < m->Stat.CritChance;
-        if (crit) base = base * (1 + m->Stat.CritDmg / 100);
+        // Without its attacker a row has no attack to take.
+        Who* attacker = me.Get();
+        if (row.FactorOwner != FactorOwner::Caster || !attacker) break;
+        bool crit1 = false, crit2 = false;
+        const double base =
+            Attacker<Who>::Strike(*attacker, row.Value + attacker->Stat.Atk * row.ValuePercent / 100, crit1, crit2);
         const Vector3 at = target->transform()->position();
-        const double damage = target->TakeDmg(base, m->Stat.Attr, crit, row.StiffTime);
-        ShowDmg(at, damage, crit, false);
+        const double damage = target->TakeDmg(base, attacker->Stat.Attr, crit1, row.StiffTime);
+        ShowDmg(at, damage, crit1, crit2);
         break;
       }
+      case HitType::Debuff:
+        if constexpr (Attacker<Who>::kDebuffs)
+          if (EnemyBuffController* buffs = target->BuffCon.Get())
+            if (const HitresultChart* tableRow = TableRow(datas, i)) {
+              EnemyBuff buff;
+              buff.SetHitresult(*tableRow);
+              buffs->TakeBuff(buff);
+            }
+        break;
       case HitType::Push: target->Push(row.Value, row.DurationTime); break;
       case HitType::Stun: target->Stun(row.DurationTime); break;
       default: break;
@@ -214,42 +244,12 @@ void HitresultManager::SendHitresult(const std::vector<HitresultChart>& datas, E
   }
 }
 
+void HitresultManager::SendHitresult(const std::vector<HitresultChart>& datas, EnemyBase* target, MinionBase* minion) {
+  SendHits(datas, target, minion);
+}
+
 void HitresultManager::SendHitresult(const std::vector<HitresultChart>& datas, EnemyBase* target, HeroBase* caster) {
-  const Ref<EnemyBase> enemy(target);
-  for (size_t i = 0; i < datas.size(); ++i) {
-    const HitresultChart& row = datas[i];
-    if (!enemy.Get()) return;
-    if (!Passes(row)) continue;
-    ShowFx(row.HitFx, target->transform());
-    switch (row.Type) {
-      case HitType::Dmg: {
-        // Without its caster a row has no attack to take.
-        if (row.FactorOwner != FactorOwner::Caster || !caster) break;
-        double base = row.Value + caster->Stat.Atk * row.ValuePercent / 100;
-        const float r2 = engine::Random::Range(0.0f, 100.0f);
-        const float r1 = engine::Random::Range(0.0f, 100.0f);
-        const bool crit1 = r1 < caster->Stat.CritChance;
-        if (crit1) base = base + base * caster->Stat.CritDmg / 100;
-        const bool crit2 = r2 < caster->Stat.CritChance2;
-        if (crit2) base = base + base * caster->Stat.CritDmg2 / 100;
-        const Vector3 at = target->transform()->position();
-        const double damage = target->TakeDmg(base, caster->Stat.Attr, crit1, row.StiffTime);
-        ShowDmg(at, damage, crit1, crit2);
-        break;
-      }
-      case HitType::Debuff:
-        if (EnemyBuffController* buffs = target->BuffCon.Get())
-          if (const HitresultChart* tableRow = TableRow(datas, i)) {
-            EnemyBuff buff;
-            buff.SetHitresult(*tableRow);
-            buffs->TakeBuff(buff);
-          }
-        break;
-      case HitType::Push: target->Push(row.Value, row.DurationTime); break;
-      case HitType::Stun: target->Stun(row.DurationTime); break;
-      default: break;
-    }
-  }
+  SendHits(datas, target, caster);
 }
 
 void HitresultManager::SendHitresult(const ResultGroupChart& data, HeroBase*, HeroBase* target) {

@@ -48,6 +48,14 @@ class HitresultManager : public SceneSingleton<HitresultManager>, public SkillRe
   static std::vector<engine::Ref<EnemyBase>> SearchEnemyTargets(const ResultGroupChart& data, engine::Vector2 pos);
 
  private:
+  // The forms above for a hero and for a minion (Who), which differ only where noted.
+  template <typename Who>
+  engine::Routine ImpactSequence(std::vector<ResultGroupChart> datas, engine::Vector2 pos, Who* who);
+  template <typename Who>
+  void SendGroup(const ResultGroupChart& data, Who* who, SkillType type, EnemyBase* target);
+  template <typename Who>
+  void SendHits(const std::vector<HitresultChart>& datas, EnemyBase* target, Who* who);
+
   // The enemies overlapping a circle, in the physics query's order.
   static std::vector<engine::Ref<EnemyBase>> InCircle(engine::Vector2 centre, float radius);
 };
