@@ -48,7 +48,8 @@ void EnemySkillController::Setup(EnemyBase* enemyBase, const EnemyChart& chart) 
     }
     (row->UseConType == EnemySkillUseConType::Die ? DieSkills : Skills).emplace_back(*row);
   }
-  StartCoroutine(SkillSequence());
+  // With die skills alone the loop would have nothing to fill.
+  if (!Skills.empty()) StartCoroutine(SkillSequence());
 }
 
 Routine EnemySkillController::SkillSequence() {

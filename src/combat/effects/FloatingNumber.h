@@ -16,9 +16,9 @@ class FloatingNumber : public engine::Behaviour {
   float Lifetime = 0.8f;  // seconds
   float Rise = 1.2f;      // world units per second
 
-  // Its opacity at an age in seconds: full for the first half, then fading out.
-  float AlphaAt(float age) const {
-    const float t = age / Lifetime;
+  // The opacity at an age in seconds of a lifetime: full for the first half, then fading out.
+  static float AlphaAt(float age, float lifetime) {
+    const float t = age / lifetime;
     return t < 0.5f ? 1.0f : 2.0f * (1.0f - t);
   }
 };

@@ -78,7 +78,7 @@ void FloatingTextManager::Update() {
       continue;
     }
     n.trf->set_localPosition({n.from.x, n.from.y + n.rise * n.age, n.from.z});
-    if (n.label && n.age >= 0.5f * n.lifetime) n.label->color.a = n.number->AlphaAt(n.age);
+    if (n.label && n.age >= 0.5f * n.lifetime) n.label->color.a = FloatingNumber::AlphaAt(n.age, n.lifetime);
     if (kept != i) live[kept] = n;
     ++kept;
   }
