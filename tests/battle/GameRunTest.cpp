@@ -31,50 +31,17 @@
 #include "screens/dialog/DialogConfirmAndCancel.h"
 #include "screens/dialog/DialogManager.h"
 #include "shell/lifecycle/GameManager.h"
-#include "support/FakeServices.h"
+#include "support/WholeGame.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
 
-// The whole game on the shipped data: every real layout, the title tapped through to "Main",
-// fake platform services, an in-memory save store and the game clock refused on the loopback.
-class GameRunTest : public ::testing::Test {
+// The whole game on the shipped data, the title tapped through to "Main".
+class GameRunTest : public WholeGameTest<> {
  protected:
-  GameRunTest() : ui(eng) {
-    engine::Debug::SetEcho(false);
-    engine::Application::languageOverride = "en";
-    store = std::make_shared<engine::MemorySaveStore>();
-    engine::SaveStore::SetCurrent(store);
-    RefuseClockOnLoopback();
-    FakeServices{}.Install();
-    RegisterLayouts();
-    engine::Debug::ClearCapture();
-  }
-  ~GameRunTest() override {
-    engine::Application::languageOverride.clear();
-    engine::Application::ResetQuit();
-    engine::Debug::SetEcho(true);
-  }
-
-  // From the title's first frame to "Main" with its records loaded, through the title's prompt.
-  void TapThroughTheTitle() {
-    ASSERT_EQ(engine::SceneManager::NameOfBuildIndex(0), "Title");
-    engine::SceneManager::LoadScene(0);
-    ASSERT_TRUE(eng.RunUntil([] { return UiDriver::TryFind("Ui Canvas/TouchToStartText")->activeInHierarchy(); }, 20));
-    ui.Click("Ui Canvas/BackPanelBtn");
-    ASSERT_TRUE(eng.RunUntil(
-        [] { return StageManager::Ins() && StageManager::Ins()->PlayerData.IsLoaded() && engine::FindObjectOfType<TopBar>(); },
-        20));
-    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Main");
-  }
-
   static StageManager& Stage() { return *StageManager::Ins(); }
   static TopBar& Bar() { return *engine::FindObjectOfType<TopBar>(); }
   static float GameSpeed() { return Stage().PlayerStat.GameSpd; }
-
-  engine::Engine eng;
-  UiDriver ui;
-  std::shared_ptr<engine::MemorySaveStore> store;
 };
 
 TEST_F(GameRunTest, FromTheTitleTheBarsFollowTheBattleTheBackKeyStopsTimeAndALevelUpSaves) {

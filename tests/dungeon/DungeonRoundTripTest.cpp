@@ -39,7 +39,7 @@
 #include "services/fake/FakePrimaryAdNetwork.h"
 #include "services/fake/FakeStore.h"
 #include "shell/scene/MySceneManager.h"
-#include "support/FakeServices.h"
+#include "support/WholeGame.h"
 #include "support/battle/BattleSetup.h"
 #include "support/ui/UiDriver.h"
 
@@ -48,24 +48,8 @@ namespace {
 // The whole game on the shipped data: the title tapped through to "Main", the Dungeon button,
 // a floor, the fight, the victory and back, through the shell's scene manager both ways, with
 // fake platform services, an in-memory save store and the game clock refused on the loopback.
-class DungeonRoundTripTest : public ::testing::Test {
+class DungeonRoundTripTest : public WholeGameTest<> {
  protected:
-  DungeonRoundTripTest() : ui(eng) {
-    engine::Debug::SetEcho(false);
-    engine::Application::languageOverride = "en";
-    store = std::make_shared<engine::MemorySaveStore>();
-    engine::SaveStore::SetCurrent(store);
-    RefuseClockOnLoopback();
-    FakeServices{}.Install();
-    RegisterLayouts();
-    engine::Debug::ClearCapture();
-  }
-  ~DungeonRoundTripTest() override {
-    engine::Application::languageOverride.clear();
-    engine::Application::ResetQuit();
-    engine::Debug::SetEcho(true);
-  }
-
   // A player past the opening stage who owns the first ten heroes of the table, strongly
   // enchanted, so that floor 1's boss falls in the first volley.
   void PlantPlayer() {
@@ -81,32 +65,17 @@ class DungeonRoundTripTest : public ::testing::Test {
   }
 
   void ToMain() {
-    engine::SceneManager::LoadScene(0);
-    ASSERT_TRUE(eng.RunUntil([] { return UiDriver::TryFind("Ui Canvas/TouchToStartText")->activeInHierarchy(); }, 20));
-    ui.Click("Ui Canvas/BackPanelBtn");
-    ASSERT_TRUE(eng.RunUntil([] { return MainLoaded(); }, 20));
+    TapThroughTheTitle();
+    if (HasFatalFailure()) return;
     // Whatever the start opens by itself (the offline reward) is closed first.
     eng.RunFor(6);
     CloseDialogs();
   }
 
-  static bool MainLoaded() {
-    return engine::SceneManager::GetActiveScene().name == "Main" && StageManager::Ins() &&
-           StageManager::Ins()->PlayerData.IsLoaded() && engine::FindObjectOfType<TopBar>();
-  }
   static bool LoadingShown() { return MySceneManager::Ins()->Loading->activeSelf(); }
-  void CloseDialogs() {
-    for (auto* d : engine::World::FindObjectsOfType<DialogController>())
-      if (!d->IsClosed()) d->CloseDialog(d->StopsTime());
-    eng.Step();
-  }
   nlohmann::json Stored(const char* key) const { return *store->Load(key); }
 
   static constexpr size_t kOwned = 10;
-
-  engine::Engine eng;
-  UiDriver ui;
-  std::shared_ptr<engine::MemorySaveStore> store;
 };
 
 TEST_F(DungeonRoundTripTest, MainToTheDungeonAndBackPaysTheWinAndKeepsEveryRecordInStep) {

@@ -43,7 +43,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialStep.h"
 #include "shell/scene/MySceneManager.h"
-#include "support/FakeServices.h"
+#include "support/WholeGame.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -127,25 +127,13 @@ std::vector<WorldItem> WorldItems() {
 
 // The whole game on the shipped data, drawn into an offscreen target so that labels are measured
 // with the real font, in one language.
-class ScreenFitTest : public ::testing::TestWithParam<const char*> {
+class ScreenFitTest : public WholeGameTest<::testing::TestWithParam<const char*>> {
  protected:
-  ScreenFitTest() : ui(eng) {
-    engine::Debug::SetEcho(false);
-    engine::Application::languageOverride = GetParam();
-    store = std::make_shared<engine::MemorySaveStore>();
-    engine::SaveStore::SetCurrent(store);
-    RefuseClockOnLoopback();
-    FakeServices{}.Install();
-    RegisterLayouts();
+  ScreenFitTest() : WholeGameTest(GetParam()) {
     render = engine::RenderSystem::current();
     offscreen = render->CreateOffscreen(540, 1080);
     render->set_drawOnlyForScreenshots(true);
     engine::Debug::ClearCapture();
-  }
-  ~ScreenFitTest() override {
-    engine::Application::languageOverride.clear();
-    engine::Application::ResetQuit();
-    engine::Debug::SetEcho(true);
   }
 
   // Every live label fits its rect at the size it is drawn, without a word cut in two.
@@ -204,38 +192,15 @@ class ScreenFitTest : public ::testing::TestWithParam<const char*> {
     eng.Step();
   }
 
-  void ToTitle() {
-    engine::SceneManager::LoadScene(0);
-    ASSERT_TRUE(eng.RunUntil([] { return UiDriver::TryFind("Ui Canvas/TouchToStartText")->activeInHierarchy(); }, 20));
-  }
-
   void ToMainDuringAWave() {
-    ui.Click("Ui Canvas/BackPanelBtn");
-    ASSERT_TRUE(eng.RunUntil(
-        [] { return StageManager::Ins() && StageManager::Ins()->PlayerData.IsLoaded() && engine::FindObjectOfType<TopBar>(); },
-        20));
+    TapToMain();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(eng.RunUntil([] { return EnemyBase::Enemies.size() >= 2; }, 30));
     eng.RunFor(1.5);
     // Dialogs the first run opens by itself (the offline reward, say) close first.
-    CloseDialogs();
+    CloseDialogs(2);
   }
 
-  static std::vector<DialogController*> OpenDialogs() {
-    std::vector<DialogController*> out;
-    for (auto* d : engine::World::FindObjectsOfType<DialogController>())
-      if (!d->IsClosed()) out.push_back(d);
-    return out;
-  }
-
-  void CloseDialogs() {
-    for (auto* d : OpenDialogs()) d->CloseDialog(d->StopsTime());
-    eng.Step();
-    eng.Step();
-  }
-
-  engine::Engine eng;
-  UiDriver ui;
-  std::shared_ptr<engine::MemorySaveStore> store;
   engine::RenderSystem* render = nullptr;
   bool offscreen = false;
 };
@@ -341,7 +306,7 @@ TEST_P(ScreenFitTest, TextsFitTheirBoxesAndTheHudDrawsAboveTheBattle) {
     Shot(name);
     ExpectTextsFit(name);
     for (auto* dialog : open) ExpectHudOnTop(name, PathOf(dialog->gameObject()));
-    CloseDialogs();
+    CloseDialogs(2);
   }
   EXPECT_GE(opened, 4);
 
