@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Material.h"
+#include "support/NumberLog.h"
 #include "support/RiggedRandom.h"
 
 namespace {
@@ -33,21 +34,6 @@ class VolleyLog : public ProjectileLauncher {
     at.push_back(engine::Time::time);
     dirs.push_back(direction);
   }
-};
-
-// Records the damage numbers asked for.
-class NumberLog : public DamageNumbers {
- public:
-  struct Shown {
-    std::string text;
-    bool isCrit, isCrit2;
-  };
-  std::vector<Shown> shown;
-  void ShowDmg(engine::Vector3, const std::string& text, bool isCrit, bool isCrit2) override {
-    shown.push_back({text, isCrit, isCrit2});
-  }
-  void ShowHeal(engine::Vector3, const std::string&) override {}
-  void ShowDungeonDmg(engine::Vector3, const std::string&, Attr) override {}
 };
 
 MinionChart Row(MoveType move, float moveSpd, float range, float spd) {

@@ -7,24 +7,10 @@
 #include "combat/ProjectileController.h"
 #include "combat/hitresult/HitresultManager.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "support/NumberLog.h"
 #include "support/RiggedRandom.h"
 
 namespace {
-
-// Records the damage numbers asked for.
-class NumberLog : public DamageNumbers {
- public:
-  struct Shown {
-    std::string text;
-    bool isCrit, isCrit2;
-  };
-  std::vector<Shown> shown;
-  void ShowDmg(engine::Vector3, const std::string& text, bool isCrit, bool isCrit2) override {
-    shown.push_back({text, isCrit, isCrit2});
-  }
-  void ShowHeal(engine::Vector3, const std::string&) override {}
-  void ShowDungeonDmg(engine::Vector3, const std::string&, Attr) override {}
-};
 
 HitresultChart Row(HitType type, float prob, float value, float valuePercent, float duration = 0) {
   HitresultChart r;
