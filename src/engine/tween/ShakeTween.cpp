@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
-#include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "engine/tween/TweenValue.h"
 
@@ -25,21 +23,7 @@ TweenPtr ShakeTween::Create(Getter getter, Setter setter, float duration, Settin
 }
 
 bool ShakeTween::Startup() {
-  if (!TargetAlive()) {
-    KillInternal(false);
-    return false;
-  }
-  try {
-    start_ = getter_();
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Exception in tween getter: ") + e.what());
-    KillInternal(false);
-    return false;
-  } catch (...) {
-    Debug::LogError("Exception in tween getter: unknown error");
-    KillInternal(false);
-    return false;
-  }
+  if (!TouchValue("tween getter", [&] { start_ = getter_(); })) return false;
   // At least two legs, so there is one swing away and one back.
   const int legs = std::max(2, static_cast<int>(std::lround(settings_.vibrato * duration_)));
   if (settings_.punch)
@@ -93,19 +77,7 @@ void ShakeTween::ResetToStart() {
 }
 
 void ShakeTween::Write(Vector3 value) {
-  if (!TargetAlive()) {
-    KillInternal(false);
-    return;
-  }
-  try {
-    setter_(value);
-    return;
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Exception in tween setter: ") + e.what());
-  } catch (...) {
-    Debug::LogError("Exception in tween setter: unknown error");
-  }
-  KillInternal(false);
+  TouchValue("tween setter", [&] { setter_(value); });
 }
 
 }  // namespace engine

@@ -318,14 +318,9 @@ Tween::LoopPoint Tween::PointAt(double position) const {
 float Tween::EaseAt(double p) const {
   const float t = static_cast<float>(p);
   if (customEase_) {
-    try {
-      return customEase_(t);
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("Exception in tween ease curve: ") + e.what());
-    } catch (...) {
-      Debug::LogError("Exception in tween ease curve: unknown error");
-    }
-    return t;
+    float eased = t;
+    Guarded("tween ease curve", [&] { eased = customEase_(t); });
+    return eased;
   }
   return Easing::Evaluate(ease_, t);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -228,6 +229,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool TargetAlive() const { return !hasTarget_ || static_cast<bool>(target_); }
   // Ends the tween; notify runs OnKill.
   void KillInternal(bool notify);
+  // Runs a getter or setter of the tweened value (where names it in the log) while the target
+  // lives; a dead target, or a call that throws, ends the tween without callbacks.
+  template <typename F>
+  bool TouchValue(const char* where, F&& call) {
+    if (TargetAlive() && Guarded(where, call)) return true;
+    KillInternal(false);
+    return false;
+  }
   void Fire(const TweenCallback& callback, const char* where);
   bool Locked(const char* what) const;
 

@@ -1,10 +1,8 @@
 #pragma once
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/log/Debug.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenValue.h"
 
@@ -99,36 +97,11 @@ class Tweener final : public Tween {
   }
 
   bool Read(T& out) {
-    if (!TargetAlive()) {
-      KillInternal(false);
-      return false;
-    }
-    try {
-      out = getter_();
-      return true;
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("Exception in tween getter: ") + e.what());
-    } catch (...) {
-      Debug::LogError("Exception in tween getter: unknown error");
-    }
-    KillInternal(false);
-    return false;
+    return TouchValue("tween getter", [&] { out = getter_(); });
   }
 
   void Write(T value) {
-    if (!TargetAlive()) {
-      KillInternal(false);
-      return;
-    }
-    try {
-      setter_(value);
-      return;
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("Exception in tween setter: ") + e.what());
-    } catch (...) {
-      Debug::LogError("Exception in tween setter: unknown error");
-    }
-    KillInternal(false);
+    TouchValue("tween setter", [&] { setter_(value); });
   }
 
   Getter getter_;
