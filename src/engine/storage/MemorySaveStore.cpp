@@ -35,14 +35,7 @@ std::optional<nlohmann::json> MemorySaveStore::Load(const std::string& key) {
 std::vector<SaveBackup> MemorySaveStore::Backups() { return state_.backups; }
 
 bool MemorySaveStore::SetPreference(const std::string& key, const PreferenceValue& value) {
-  if (key.empty()) {
-    Debug::LogError("Preferences: refused a preference with an empty key");
-    return false;
-  }
-  if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
-    Debug::LogError("Preferences: refused a non-finite value for '" + key + "'");
-    return false;
-  }
+  if (!record_text::AcceptPreference(key, value)) return false;
   state_.preferences[key] = value;
   return true;
 }

@@ -88,4 +88,16 @@ std::optional<nlohmann::json> Parse(std::string_view text, std::string& reason) 
   return value;
 }
 
+bool AcceptPreference(const std::string& key, const PreferenceValue& value) {
+  if (key.empty()) {
+    Debug::LogError("Preferences: refused a preference with an empty key");
+    return false;
+  }
+  if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+    Debug::LogError("Preferences: refused a non-finite value for '" + key + "'");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace engine::record_text

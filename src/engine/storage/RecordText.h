@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/SaveStore.h"
+
 // How stored values are written and read back as text, shared by every save store so that they
 // all accept, refuse and repair exactly the same values.
 namespace engine::record_text {
@@ -13,6 +15,10 @@ namespace engine::record_text {
 // json_bounds::kMaxJsonDepth levels deep, only finite numbers.
 // False with the reason (naming the member path) otherwise.
 bool CheckSavable(const std::string& key, const nlohmann::json& value, std::string& reason);
+
+// Checks a preference before it is stored: a non-empty key and, for a float, a finite value.
+// Otherwise the refusal is logged and the answer is false.
+bool AcceptPreference(const std::string& key, const PreferenceValue& value);
 
 // The stored text: compact UTF-8. Invalid UTF-8 in a string is replaced by U+FFFD, with a warning
 // naming the key, rather than losing the whole save.

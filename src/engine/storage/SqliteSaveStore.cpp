@@ -301,14 +301,7 @@ std::vector<SaveBackup> SqliteSaveStore::Backups() {
 }
 
 bool SqliteSaveStore::SetPreference(const std::string& key, const PreferenceValue& value) {
-  if (key.empty()) {
-    Debug::LogError("Preferences: refused a preference with an empty key");
-    return false;
-  }
-  if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
-    Debug::LogError("Preferences: refused a non-finite value for '" + key + "'");
-    return false;
-  }
+  if (!record_text::AcceptPreference(key, value)) return false;
   if (!impl_->db) return false;
   Use s(impl_->setPreference);
   BindText(*s, 1, key);
