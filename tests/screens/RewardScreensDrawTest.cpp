@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 
 #include "screens/RewardFixture.h"
 #include "engine/render/RenderSystem.h"
@@ -16,18 +15,9 @@
 #include "screens/heroes/HeroIcon.h"
 #include "screens/quest/DialogQuestInfo.h"
 #include "screens/quest/QuestManager.h"
+#include "support/PixelColours.h"
 
 namespace {
-
-size_t ColoursInRows(const engine::PixelImage& img, int y0, int y1) {
-  std::set<uint32_t> colours;
-  for (int y = y0; y < y1; ++y)
-    for (int x = 0; x < img.width; ++x) {
-      const size_t i = (size_t(y) * img.width + x) * 4;
-      colours.insert(uint32_t(img.rgba[i]) << 16 | uint32_t(img.rgba[i + 1]) << 8 | img.rgba[i + 2]);
-    }
-  return colours.size();
-}
 
 // The label's laid-out text (after best fit) stays inside its rect.
 bool Fits(const engine::Text& t) {

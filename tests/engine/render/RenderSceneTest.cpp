@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 
 #include "RenderFixture.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "support/PixelColours.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -58,10 +58,7 @@ TEST_F(RenderTest, SceneWithSpriteImageAndKoreanAndJapaneseText) {
   ExpectColor(img.At(Px(-2.5f), Py(-5)), Color::blue());
   ExpectColor(img.At(Px(0), Py(-9)), kBackground);
 
-  std::set<uint32_t> colours;
-  for (size_t i = 0; i < img.rgba.size(); i += 4)
-    colours.insert(uint32_t(img.rgba[i]) << 16 | uint32_t(img.rgba[i + 1]) << 8 | img.rgba[i + 2]);
-  EXPECT_GT(colours.size(), 10u) << "not blank: background, sprite, image and anti-aliased text";
+  EXPECT_GT(ColoursInRows(img, 0, img.height), 10u) << "not blank: background, sprite, image and anti-aliased text";
 
   ASSERT_NE(render->text(), nullptr);
   ASSERT_TRUE(render->text()->hasFont()) << "install fonts-noto-cjk";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 
 #include "screens/ScreenFixture.h"
 #include "engine/input/Input.h"
@@ -10,19 +9,9 @@
 #include "engine/ui/EventSystem.h"
 #include "layouts/main/MainBars.h"
 #include "screens/bars/TopBar.h"
+#include "support/PixelColours.h"
 
 namespace {
-
-// Distinct colours in a band of rows, a rough measure of how much is drawn there.
-size_t ColoursInRows(const engine::PixelImage& img, int y0, int y1) {
-  std::set<uint32_t> colours;
-  for (int y = y0; y < y1; ++y)
-    for (int x = 0; x < img.width; ++x) {
-      const size_t i = (size_t(y) * img.width + x) * 4;
-      colours.insert(uint32_t(img.rgba[i]) << 16 | uint32_t(img.rgba[i + 1]) << 8 | img.rgba[i + 2]);
-    }
-  return colours.size();
-}
 
 class MainBarsLayoutTest : public ScreenTest {};
 
