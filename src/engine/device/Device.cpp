@@ -59,20 +59,6 @@ bool IsWebAddress(const std::string& url) {
   return true;
 }
 
-bool Launch(const std::string& url) {
-  std::string program = "xdg-open";
-  std::string arg = url;
-  char* argv[] = {program.data(), arg.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-  // The launcher returns quickly; reap it off the main thread so no zombie is left behind.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
-  return true;
-}
-
 }  // namespace
 
 std::string Device::LanguageCode() {
@@ -113,7 +99,7 @@ bool Device::OpenURL(const std::string& url) {
   }
   if (Application::isHeadless) {
     Debug::Log("Device: open web page " + url);
-  } else if (!Launch(url)) {
+  } else if (!StartProgram({"xdg-open", url})) {
     Debug::LogWarning("Device: could not start xdg-open to show " + url);
     return false;
   }
@@ -122,6 +108,21 @@ bool Device::OpenURL(const std::string& url) {
 }
 
 const std::vector<std::string>& Device::openedUrls() { return State().openedUrls; }
+
+bool Device::StartProgram(std::vector<std::string> commandLine) {
+  if (commandLine.empty()) return false;
+  std::vector<char*> argv;
+  for (auto& a : commandLine) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  // Helpers return quickly; reaping them on a thread of their own leaves no zombie behind.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
 
 void Device::Quit() { Application::Quit(); }
 

@@ -38,6 +38,9 @@ class Device {
   static bool OpenURL(const std::string& url);
   // The addresses opened or logged since the last Engine, in order (for tests).
   static const std::vector<std::string>& openedUrls();
+  // Starts a desktop helper: the command line's program, found on the PATH, with the rest as its
+  // arguments, never through a shell; reaped off the main thread. False when it could not start.
+  static bool StartProgram(std::vector<std::string> commandLine);
 
   // Ends the app through the engine's quit path after the current frame.
   static void Quit();

@@ -5,10 +5,7 @@
 #include <cstdint>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -18,8 +15,6 @@
 #include "engine/device/Device.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/SaveStore.h"
-
-extern char** environ;
 
 namespace services {
 namespace {
@@ -83,19 +78,9 @@ std::optional<ScheduledNotification> FromJson(const json& j) {
   return n;
 }
 
-// notify-send, started directly with its arguments; reaped off the main thread.
+// notify-send, started directly with its arguments.
 bool ShowOnDesktop(const ScheduledNotification& n) {
-  std::vector<std::string> args = LocalNotificationService::NotifierArguments(n);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
-  return true;
+  return engine::Device::StartProgram(LocalNotificationService::NotifierArguments(n));
 }
 
 }  // namespace
