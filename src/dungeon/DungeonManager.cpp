@@ -12,7 +12,6 @@
 #include "dungeon/DungeonScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,13 +21,6 @@
 namespace {
 
 constexpr const char* kMusic = "Time_for_Battle__30s_Loop";
-
-void ChangeScene(const std::string& name) {
-  if (auto* scenes = MySceneManager::Ins())
-    scenes->ChangeScene(name);
-  else
-    engine::SceneManager::LoadScene(name);
-}
 
 }  // namespace
 
@@ -182,5 +174,5 @@ engine::Routine DungeonManager::LoseSeq() {
 void DungeonManager::WinEndSeq() {
   if (leaving_) return;
   leaving_ = true;
-  ChangeScene("Main");
+  MySceneManager::ChangeOrLoad("Main");
 }

@@ -8,7 +8,6 @@
 #include "data/records/StageHub.h"
 #include "data/tables/DungeonChart.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -17,17 +16,6 @@
 #include "screens/reward/RewardIcon.h"
 #include "shell/scene/MySceneManager.h"
 #include "shell/sound/SoundManager.h"
-
-namespace {
-
-void ChangeScene(const std::string& name) {
-  if (auto* scenes = MySceneManager::Ins())
-    scenes->ChangeScene(name);
-  else
-    engine::SceneManager::LoadScene(name);
-}
-
-}  // namespace
 
 void DialogDungeonInfo::OpenDialog(const DungeonChart& row) {
   if (NameText) NameText->text = LanguageManager::Ins()->SetString(row.Name);
@@ -70,5 +58,5 @@ void DialogDungeonInfo::EnterDungeon(int floor) {
   dungeon->SetCurDungeonLv(floor);
   if (stage) stage->EnterDungeon();
   if (SoundManager* sound = SoundManager::Ins()) sound->DissolveBGMVolume(0, 0.5f);
-  ChangeScene("Dungeon");
+  MySceneManager::ChangeOrLoad("Dungeon");
 }

@@ -22,18 +22,20 @@ void MySceneManager::Start() {
   engine::SceneManager::sceneLoaded.Add(this, [this](engine::Scene scene, engine::LoadSceneMode mode) {
     OnSceneLoaded(scene, mode);
   });
-  LanguageManager::ChangeScene = [](const std::string& scene) {
-    if (auto* manager = Ins())
-      manager->ChangeScene(scene);
-    else
-      engine::SceneManager::LoadScene(scene);
-  };
+  LanguageManager::ChangeScene = &ChangeOrLoad;
 }
 
 void MySceneManager::OnDestroy() {
   if (duplicate_) return;
   engine::SceneManager::sceneLoaded.RemoveOwner(this);
   LanguageManager::ChangeScene = nullptr;
+}
+
+void MySceneManager::ChangeOrLoad(const std::string& sceneName) {
+  if (auto* manager = Ins())
+    manager->ChangeScene(sceneName);
+  else
+    engine::SceneManager::LoadScene(sceneName);
 }
 
 void MySceneManager::SetBlocking(bool on) {

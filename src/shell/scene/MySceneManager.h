@@ -27,6 +27,8 @@ class MySceneManager : public SceneSingleton<MySceneManager> {
 
   // Returns at once; the change happens over the next frames.
   void ChangeScene(const std::string& sceneName);
+  // Through the kept manager when there is one, else a plain load (a scene started on its own).
+  static void ChangeOrLoad(const std::string& sceneName);
   engine::Routine LoadScene(std::string sceneName);
   void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
 
