@@ -64,25 +64,24 @@ void StageManager::Load() {
       sound->changeBGMVolume(0);
     if (!PlayerData.OnSFX) sound->changeSFXVolume(0);
   }
-  StageScreens* screens = StageScreens::Current();
-  if (screens) screens->SetupTopBar();
-  SetSlots();
-  SetHeroes(PlayerData.IsFirstPlay);
-  if (StatusRebuild* se = StatusRebuild::Current()) se->Apply();
-  if (screens) screens->RestoreAutoLvUpBtn();
+  SetUpField();
   if (!GameManager::OfflineRewardOpened()) StartCoroutine(OpenOfflineReward(PlayerData.IsFirstPlay));
   if (PlayerData.IsFirstPlay) PlayerData.RunFirstPlay();
   cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
 }
 
 void StageManager::RestartStage() {
+  SetUpField();
+  cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
+}
+
+void StageManager::SetUpField() {
   StageScreens* screens = StageScreens::Current();
   if (screens) screens->SetupTopBar();
   SetSlots();
   SetHeroes(PlayerData.IsFirstPlay);
   if (StatusRebuild* se = StatusRebuild::Current()) se->Apply();
   if (screens) screens->RestoreAutoLvUpBtn();
-  cSetStageSeq = StartCoroutine(SetStage(PlayerData.Stage));
 }
 
 void StageManager::SetSlots() {

@@ -116,6 +116,9 @@ class StageManager : public SceneSingleton<StageManager>, public StageHub {
   ::PlayerStat* LivePlayerStat() override { return &PlayerStat; }
 
  private:
+  // What a load and a restart both set up, in order: the top bar, the slots, the heroes, the
+  // status effects and the automatic level-up toggle.
+  void SetUpField();
   void CreateDeployedHero(HeroData* heroData, int slotIndex);
   void StopEnemies();
   void DieMinions();
