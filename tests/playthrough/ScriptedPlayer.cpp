@@ -268,11 +268,7 @@ void ScriptedPlayer::CheckLog() {
       const size_t from = colon == std::string::npos || colon > at ? 0 : colon + 2;
       missing_.insert(e.message.substr(from, at > from + 4 ? at - from - 4 : 0));
     } else if (e.level == engine::LogLevel::Error) {
-      // A routine started on a pooled enemy after it was switched off: a known fault, kept apart.
-      if (e.message.find("Coroutine couldn't be started because the game object 'EnemyObj") != std::string::npos)
-        known_.push_back(Time(gameTime()) + ": " + e.message);
-      else
-        Fail("log error: " + e.message);
+      Fail("log error: " + e.message);
     }
   }
   engine::Debug::ClearCapture();
@@ -749,8 +745,6 @@ std::string ScriptedPlayer::Report() const {
   table("screens opened (times):", screens_);
   table("reward kinds claimed (times):", rewards_);
   table("taps (times):", taps_);
-  out << "known faults logged (being mended elsewhere): " << known_.size() << "\n";
-  if (!known_.empty()) out << "  first: " << known_.front() << "\n";
   out << "screens the game could not open:\n";
   for (const auto& m : missing_) out << "  " << m << "\n";
   return out.str();

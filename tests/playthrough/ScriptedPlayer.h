@@ -52,7 +52,6 @@ class ScriptedPlayer {
   // Every failed check, in the order seen ("t=123.4: ...").
   const std::vector<std::string>& failures() const { return failures_; }
   // Log errors of a fault already reported and being mended elsewhere, kept apart from failures.
-  const std::vector<std::string>& knownFaults() const { return known_; }
   // The "not part of the game" lines, one per screen the game refused to open.
   const std::set<std::string>& missingScreens() const { return missing_; }
   // Times each screen (dialog prefab) was seen open and each button tapped, by name.
@@ -96,7 +95,6 @@ class ScriptedPlayer {
   double nextTick_ = 0;
   Marks marks_;
   std::vector<std::string> failures_;
-  std::vector<std::string> known_;
   std::set<std::string> missing_;
   std::map<std::string, int> screens_;
   std::map<std::string, int> rewards_;
