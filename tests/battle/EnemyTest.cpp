@@ -10,10 +10,7 @@
 class EnemyTest : public BattleTest {
  protected:
   void SetUp() override {
-    PlantPlayer();
-    StartMain();
-    HoldStageLoop();
-    HoldHeroes();
+    StartHeldField();
   }
   // A standing enemy with a million hit points and the given attribute.
   EnemyBase* Target(Attr attr, std::vector<Attr> immunes = {}) {

@@ -26,10 +26,7 @@ std::ostream& operator<<(std::ostream& os, const Arrival& a) {
 class SpawnerTest : public BattleTest {
  protected:
   void SetUp() override {
-    PlantPlayer();
-    StartMain();
-    HoldStageLoop();
-    HoldHeroes();
+    StartHeldField();
     Stage().LastEnemiesSpawned = false;
   }
 

@@ -15,10 +15,7 @@
 class AttackRhythmTest : public BattleTest {
  protected:
   void SetUp() override {
-    PlantPlayer();
-    StartMain();
-    HoldStageLoop();
-    HoldHeroes();
+    StartHeldField();
     hero = HeroBase::Heroes[2].Get();
     // One shot per volley, no push, no critical hit: every hit is one shot.
     AttackData& a = *Attack()->data;

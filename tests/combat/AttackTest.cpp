@@ -28,10 +28,7 @@ float AngleOf(engine::Vector2 v) { return std::atan2(v.y, v.x) * engine::Mathf::
 class AttackTest : public BattleTest {
  protected:
   void SetUp() override {
-    PlantPlayer();
-    StartMain();
-    HoldStageLoop();
-    HoldHeroes();
+    StartHeldField();
     hero = HeroBase::Heroes[0].Get();
     ASSERT_EQ(hero->Data->Id, "10001");
   }

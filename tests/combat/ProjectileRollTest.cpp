@@ -13,10 +13,7 @@ constexpr const char* kTag = "Arrow_Red";
 class ProjectileRollTest : public BattleTest {
  protected:
   void SetUp() override {
-    PlantPlayer();
-    StartMain();
-    HoldStageLoop();
-    HoldHeroes();
+    StartHeldField();
     hero = HeroBase::Heroes[0].Get();
     hero->Stat.Atk = 100;
     hero->Stat.CritDmg = 100;

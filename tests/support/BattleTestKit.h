@@ -95,6 +95,15 @@ class BattleTest : public ::testing::Test {
       if (h) h->Stop();
   }
 
+  // A played-before record in "Main" with the stage loop stopped, the field clear and the heroes
+  // holding their attack: the ground a test places its own enemies on.
+  void StartHeldField() {
+    PlantPlayer();
+    StartMain();
+    HoldStageLoop();
+    HoldHeroes();
+  }
+
   // An enemy of the table row at a world point, set up for the stage, standing still.
   EnemyBase* PlaceEnemy(const std::string& id, engine::Vector2 at, int stageNo = 1, bool walk = false) {
     const EnemyChart* row = Tables().EnemyChart.Find(id);

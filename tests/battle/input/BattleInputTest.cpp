@@ -11,10 +11,7 @@
 class BattleInputTest : public BattleTest {
  protected:
   void SetUp() override {
-    PlantPlayer();
-    StartMain();
-    HoldStageLoop();
-    HoldHeroes();
+    StartHeldField();
     rig = &RiggedRandom::Install();
   }
   static engine::Vector2 Screen(engine::Vector3 world) {

@@ -57,10 +57,7 @@ MinionChart Row(MoveType move, float moveSpd, float range, float spd) {
 class MinionTest : public BattleTest {
  protected:
   void SetUp() override {
-    PlantPlayer();
-    StartMain();
-    HoldStageLoop();
-    HoldHeroes();
+    StartHeldField();
     hero = HeroBase::Heroes[0].Get();
     owner = engine::GameObject::Create("Logs");
     ProjectileLauncher::Install(*owner, &volleys);

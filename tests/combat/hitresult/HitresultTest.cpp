@@ -39,10 +39,7 @@ ResultGroupChart EnemyGroup(TargetDetail detail, int count, const std::string& h
 class HitresultTest : public BattleTest {
  protected:
   void SetUp() override {
-    PlantPlayer();
-    StartMain();
-    HoldStageLoop();
-    HoldHeroes();
+    StartHeldField();
     hero = HeroBase::Heroes[0].Get();
     hero->Stat.Atk = 100;
     hero->Stat.Attr = Attr::None;
