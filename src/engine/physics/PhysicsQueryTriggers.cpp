@@ -96,7 +96,8 @@ void PhysicsWorld::EndQueryTouches(Collider2D* c) {
     c->queryTouches_ = 0;
   }
   std::sort(ended.begin(), ended.end());
-  for (auto [seq, q] : ended) {
+  for (const auto& [endedSeq, q] : ended) {
+    const auto seq = endedSeq;  // a lambda may not capture a structured binding on every compiler we build with
     const auto rec = s_->active.find(seq);
     const ContactRecord& r = rec->second;
     s_->pending.push_back({ContactKind::Exit, true, r.a, r.b, r.rbA, r.rbB, {}});
