@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -20,7 +21,12 @@ GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
 
 RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
 
-void GameObject::set_layer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
+void GameObject::set_layer(int l) {
+  const int layer = l < 0 ? 0 : (l > 31 ? 31 : l);
+  if (layer == layer_) return;
+  layer_ = layer;
+  Transform::TouchPhysics();  // colliders filter by layer
+}
 
 void GameObject::RefreshHierarchyActive() {
   const bool now = activeSelf_ && (!parent_ || parent_->hierarchyActive_);

@@ -48,6 +48,7 @@ void RectTransform::set_anchoredPosition(Vector2 v) {
   const Vector2 p = AnchorReference() + v;
   localPosition_.x = p.x;
   localPosition_.y = p.y;
+  Moved();
 }
 
 Vector3 RectTransform::anchoredPosition3D() const {
@@ -58,6 +59,7 @@ Vector3 RectTransform::anchoredPosition3D() const {
 void RectTransform::set_anchoredPosition3D(Vector3 v) {
   set_anchoredPosition({v.x, v.y});
   localPosition_.z = v.z;
+  Moved();
 }
 
 template <typename F>

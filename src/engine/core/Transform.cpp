@@ -60,6 +60,7 @@ float Transform::rotationZ() const {
 void Transform::set_rotationZ(float deg) {
   const float parentZ = parent() ? parent()->rotationZ() : 0.0f;
   localEuler_.z = deg - parentZ;
+  Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -76,12 +77,24 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const float worldRot = rotationZ();
   const Vector3 worldScale = lossyScale();
   World::SetParent(gameObject(), newParent ? newParent->gameObject() : nullptr);
+  if (carriesPhysics_) {
+    if (newParent) newParent->WatchForPhysics(carriesBody_);
+    TouchPhysics();
+  }
   if (worldPositionStays) {
     set_position(worldPos);
     set_rotationZ(worldRot);
     const Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
     localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                    ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+  }
+}
+
+void Transform::WatchForPhysics(bool body) {
+  // A marked transform's parents are marked already.
+  for (Transform* t = this; t && !(t->carriesPhysics_ && (t->carriesBody_ || !body)); t = t->parent()) {
+    t->carriesPhysics_ = true;
+    t->carriesBody_ = t->carriesBody_ || body;
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,13 +14,25 @@ class Transform : public Component {
   ~Transform() override = default;
 
   Vector3 localPosition() const { return localPosition_; }
-  virtual void set_localPosition(Vector3 p) { localPosition_ = p; }
+  virtual void set_localPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   Vector3 localEulerAngles() const { return localEuler_; }
-  void set_localEulerAngles(Vector3 e) { localEuler_ = e; }
+  void set_localEulerAngles(Vector3 e) {
+    localEuler_ = e;
+    Moved();
+  }
   float localRotationZ() const { return localEuler_.z; }
-  void set_localRotationZ(float deg) { localEuler_.z = deg; }
+  void set_localRotationZ(float deg) {
+    localEuler_.z = deg;
+    Moved();
+  }
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(Vector3 s) { localScale_ = s; }
+  void set_localScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+  }
 
   Vector3 position() const;
   void set_position(Vector3 p);
@@ -51,10 +64,30 @@ class Transform : public Component {
   Transform* root() const;
   bool IsChildOf(const Transform* other) const;
 
+  // Counts the changes that can move, reshape or re-layer a 2D collider or body: writes to a
+  // transform with one on it or below it, their reparenting, collider settings and layers. The
+  // physics world hands the scene to Box2D again only when the count moved.
+  static uint64_t physicsChanges() { return physicsChanges_; }
+  static void TouchPhysics() { ++physicsChanges_; }
+  // Marks this transform and its parents as carrying physics below them (a rigidbody, when
+  // body is set). The mark stays for the transform's life.
+  void WatchForPhysics(bool body);
+  // Whether a rigidbody sits on this transform or below it.
+  bool carriesBody() const { return carriesBody_; }
+
  protected:
+  void Moved() {
+    if (carriesPhysics_) ++physicsChanges_;
+  }
+
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_{1, 1, 1};
+
+ private:
+  static inline uint64_t physicsChanges_ = 0;
+  bool carriesPhysics_ = false;
+  bool carriesBody_ = false;
 };
 
 }  // namespace engine

@@ -8,7 +8,10 @@ class CircleCollider2D : public Collider2D {
  public:
   // Local units; default 0.5.
   float radius() const { return radius_; }
-  void set_radius(float value) { radius_ = value; }
+  void set_radius(float value) {
+    radius_ = value;
+    ShapeChanged();
+  }
 
  protected:
   LocalShape Shape() const override { return {true, {}, radius_}; }

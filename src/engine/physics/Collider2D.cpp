@@ -40,6 +40,18 @@ void Collider2D::OnDestroy() {
   if (auto* w = PhysicsWorld::Find()) w->Unregister(this);
 }
 
+void Collider2D::ShapeChanged() { Transform::TouchPhysics(); }
+
+void Collider2D::set_isTrigger(bool value) {
+  isTrigger_ = value;
+  ShapeChanged();
+}
+
+void Collider2D::set_offset(Vector2 value) {
+  offset_ = value;
+  ShapeChanged();
+}
+
 void Collider2D::set_queryTrigger(bool value) {
   if (value == queryTrigger_) return;
   queryTrigger_ = value;

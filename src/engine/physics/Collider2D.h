@@ -37,7 +37,7 @@ class Collider2D : public Behaviour {
   ~Collider2D() override;
 
   bool isTrigger() const { return isTrigger_; }
-  void set_isTrigger(bool value) { isTrigger_ = value; }
+  void set_isTrigger(bool value);
   // A query trigger (a trigger with this set) has no Box2D fixture: before each step it asks the
   // world what its shape overlaps. Box2D would pair a fast body with everything its predicted
   // bounds sweep over (a projectile crossing a crowd) and keep those contacts. It hears the same
@@ -50,7 +50,7 @@ class Collider2D : public Behaviour {
 
   // Centre of the shape in the object's local space (scaled with the object).
   Vector2 offset() const { return offset_; }
-  void set_offset(Vector2 value) { offset_ = value; }
+  void set_offset(Vector2 value);
 
   // The rigidbody the collider moves with, or null for a static collider.
   Rigidbody2D* attachedRigidbody() const;
@@ -72,6 +72,8 @@ class Collider2D : public Behaviour {
     float radius = 0;
   };
   virtual LocalShape Shape() const = 0;
+  // Tells the physics world that the shape was changed.
+  static void ShapeChanged();
 
  private:
   friend class PhysicsWorld;

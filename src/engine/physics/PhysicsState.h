@@ -107,6 +107,8 @@ struct PhysicsWorld::State {
   int step = 0;
   double accumulator = 0;  // seconds of scaled time not yet stepped
   bool stepping = false;
+  // Transform::physicsChanges() when the last sync ended: nothing to hand over while it stands.
+  uint64_t syncedAt = UINT64_MAX;
   std::array<uint32_t, 32> ignore{};  // bit b of ignore[a]: layers a and b do not collide
   std::array<int, 32> priority{};
 };

@@ -121,11 +121,15 @@ void PhysicsWorld::Step(float dt) {
   s_->stepping = true;
   s_->world.Step(dt, kVelocityIterations, kPositionIterations);
   s_->stepping = false;
-  WriteBack();
+  const bool current = Transform::physicsChanges() == s_->syncedAt;
+  // Box2D holds the poses it just wrote back; only a rigidbody carried by a moved one is behind.
+  if (!WriteBack() && current) s_->syncedAt = Transform::physicsChanges();
   Dispatch();
 }
 
-void PhysicsWorld::WriteBack() {
+// True when a moved body carries another rigidbody below it.
+bool PhysicsWorld::WriteBack() {
+  bool carried = false;
   for (auto* rb : s_->liveBodies) {
     b2Body* b = rb->body_;
     if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
@@ -150,8 +154,12 @@ void PhysicsWorld::WriteBack() {
     if (moved || turned) {
       rb->lastPosition_ = t->position();
       rb->lastRotation_ = t->rotationZ();
+      if (!carried)
+        for (const GameObject* child : rb->gameObject()->children())
+          if (child->transform()->carriesBody()) carried = true;
     }
   }
+  return carried;
 }
 
 void PhysicsWorld::Register(Collider2D* c) {
@@ -159,6 +167,8 @@ void PhysicsWorld::Register(Collider2D* c) {
   c->registered_ = true;
   c->order_ = s_->nextOrder++;
   s_->colliders.push_back(c);
+  c->transform()->WatchForPhysics(false);
+  Transform::TouchPhysics();
 }
 
 void PhysicsWorld::Unregister(Collider2D* c) {
@@ -174,6 +184,8 @@ void PhysicsWorld::Register(Rigidbody2D* rb) {
   rb->registered_ = true;
   rb->order_ = s_->nextOrder++;
   s_->bodies.push_back(rb);
+  rb->transform()->WatchForPhysics(true);
+  Transform::TouchPhysics();
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D* rb) {
@@ -190,6 +202,7 @@ template <typename T>
 void SetLiveIn(std::vector<T*>& live, T* x, bool on, bool& flag, uint64_t T::*order) {
   if (on == flag) return;
   flag = on;
+  Transform::TouchPhysics();
   if (!on) {
     std::erase(live, x);
     return;
@@ -214,7 +227,10 @@ void PhysicsWorld::ColliderOff(Collider2D* c) {
   DestroyFixture(c);
 }
 
-void PhysicsWorld::ColliderChanged(Collider2D* c) { DestroyFixture(c); }
+void PhysicsWorld::ColliderChanged(Collider2D* c) {
+  DestroyFixture(c);
+  Transform::TouchPhysics();
+}
 
 namespace {
 // The rigidbody a collider moves with: the nearest active one on its object or above.
@@ -229,6 +245,7 @@ Rigidbody2D* NearestRigidbody(const Collider2D* c) {
 // Colliders below a rigidbody that was just switched on move over to it at the next sync.
 void PhysicsWorld::BodyOn(Rigidbody2D* rb) {
   SetLive(rb, true);
+  Transform::TouchPhysics();
   for (auto* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
     if ((c->fixture_ || c->query_) && c->attachedTo_.Get() != NearestRigidbody(c)) DestroyFixture(c);
 }
@@ -241,6 +258,7 @@ void PhysicsWorld::BodyDisabled(Rigidbody2D* rb) {
 // The body goes with its fixtures (their contacts end); its velocities stay on the component.
 void PhysicsWorld::BodyOff(Rigidbody2D* rb) {
   if (!rb->body_) return;
+  Transform::TouchPhysics();  // its colliders stand on their own from the next sync
   rb->velocity_ = V(rb->body_->GetLinearVelocity());
   rb->angularVelocity_ = rb->body_->GetAngularVelocity() * Mathf::Rad2Deg;
   const auto attached = rb->attached_;
@@ -273,11 +291,12 @@ void PhysicsWorld::ApplyMass(Rigidbody2D* rb) {
 // Hands transforms, activation and collider settings to Box2D. Runs before every step and
 // every query; never while Box2D steps.
 void PhysicsWorld::Sync() {
-  if (s_->stepping) return;
+  if (s_->stepping || Transform::physicsChanges() == s_->syncedAt) return;
   for (auto* rb : s_->liveBodies) SyncBody(rb);
   for (auto* c : s_->liveColliders) SyncCollider(c);
   for (auto* rb : s_->liveBodies)
     if (rb->body_ && rb->massDirty_) ApplyMass(rb);
+  s_->syncedAt = Transform::physicsChanges();
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
@@ -407,6 +426,7 @@ void PhysicsWorld::CreateFixture(Collider2D* c) {
 // Ends the fixture's contacts (recorded as exits) and frees it, with the static body of a
 // collider that had no rigidbody.
 void PhysicsWorld::DestroyFixture(Collider2D* c) {
+  if (c->fixture_ || c->query_ || c->ownBody_) Transform::TouchPhysics();
   EndQueryTouches(c);
   if (c->query_) {
     std::erase_if(s_->queries, [&](const auto& q) { return q.get() == c->query_; });

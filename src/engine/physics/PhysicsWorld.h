@@ -73,7 +73,7 @@ class PhysicsWorld : public EngineSystem {
   void QueryTriggers();
   void QueryTrigger(physics_internal::QueryTriggerState& q);
   void EndQueryTouches(Collider2D* c);
-  void WriteBack();
+  bool WriteBack();
   void Dispatch();
   bool InMask(const Collider2D* c, int mask) const;
 

@@ -69,6 +69,7 @@ void Rigidbody2D::set_angularVelocity(float degreesPerSecond) {
 void Rigidbody2D::set_mass(float value) {
   mass_ = std::max(kMinMass, value);
   massDirty_ = true;
+  Transform::TouchPhysics();
   if (body_) PhysicsWorld::Get().ApplyMass(this);
 }
 
