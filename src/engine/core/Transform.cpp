@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -78,7 +79,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
   World::SetParent(gameObject(), newParent ? newParent->gameObject() : nullptr);
   if (carriesPhysics_) {
-    if (newParent) newParent->WatchForPhysics(carriesBody_);
+    if (newParent) {
+      if (carriesBody_ && newParent->BodyAtOrAbove()) bodiesNest_ = true;
+      newParent->MarkUp(carriesBody_);
+    }
     TouchPhysics();
   }
   if (worldPositionStays) {
@@ -90,13 +94,30 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
 }
 
+bool Transform::BodyAtOrAbove() const {
+  for (const Transform* t = this; t; t = t->parent())
+    if (t->bodyHere_) return true;
+  return false;
+}
+
 void Transform::WatchForPhysics(bool body) {
+  if (body) {
+    if (carriesBody_ || BodyAtOrAbove()) bodiesNest_ = true;
+    bodyHere_ = true;
+  }
+  MarkUp(body);
+}
+
+void Transform::MarkUp(bool body) {
   // A marked transform's parents are marked already.
   for (Transform* t = this; t && !(t->carriesPhysics_ && (t->carriesBody_ || !body)); t = t->parent()) {
     t->carriesPhysics_ = true;
     t->carriesBody_ = t->carriesBody_ || body;
   }
 }
+
+// Every transform of the last engine is gone with it.
+const bool Transform::nestReset_ = (StaticReset::Add([] { bodiesNest_ = false; }), true);
 
 int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
 

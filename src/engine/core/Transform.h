@@ -69,11 +69,12 @@ class Transform : public Component {
   // physics world hands the scene to Box2D again only when the count moved.
   static uint64_t physicsChanges() { return physicsChanges_; }
   static void TouchPhysics() { ++physicsChanges_; }
-  // Marks this transform and its parents as carrying physics below them (a rigidbody, when
-  // body is set). The mark stays for the transform's life.
+  // Marks this transform and its parents as carrying physics below them; body: a rigidbody sits
+  // on this transform. The marks stay for the transform's life.
   void WatchForPhysics(bool body);
-  // Whether a rigidbody sits on this transform or below it.
-  bool carriesBody() const { return carriesBody_; }
+  // Whether a rigidbody has ever stood below another one; until then the poses Box2D writes back
+  // move no other body.
+  static bool bodiesNest() { return bodiesNest_; }
 
  protected:
   void Moved() {
@@ -85,9 +86,15 @@ class Transform : public Component {
   Vector3 localScale_{1, 1, 1};
 
  private:
+  bool BodyAtOrAbove() const;
+  void MarkUp(bool body);
+
   static inline uint64_t physicsChanges_ = 0;
+  static inline bool bodiesNest_ = false;
+  static const bool nestReset_;
   bool carriesPhysics_ = false;
-  bool carriesBody_ = false;
+  bool carriesBody_ = false;  // a rigidbody on this transform or below it
+  bool bodyHere_ = false;
 };
 
 }  // namespace engine

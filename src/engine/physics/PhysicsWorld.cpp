@@ -127,7 +127,7 @@ void PhysicsWorld::Step(float dt) {
   Dispatch();
 }
 
-// True when a moved body carries another rigidbody below it.
+// True when a body moved while rigidbodies may stand below others.
 bool PhysicsWorld::WriteBack() {
   bool carried = false;
   for (auto* rb : s_->liveBodies) {
@@ -154,9 +154,7 @@ bool PhysicsWorld::WriteBack() {
     if (moved || turned) {
       rb->lastPosition_ = t->position();
       rb->lastRotation_ = t->rotationZ();
-      if (!carried)
-        for (const GameObject* child : rb->gameObject()->children())
-          if (child->transform()->carriesBody()) carried = true;
+      carried = carried || Transform::bodiesNest();
     }
   }
   return carried;

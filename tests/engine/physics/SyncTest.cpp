@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "PhysicsTestKit.h"
 #include "engine/core/RectTransform.h"
@@ -117,17 +119,44 @@ TEST_F(PhysicsSyncTest, ACollidersUiParentMovedByItsAnchorsIsFollowed) {
   EXPECT_FALSE(Found({0, 0}));
 }
 
-TEST_F(PhysicsSyncTest, ARigidbodyCarriedByAMovingOneIsFoundWhereItWasCarried) {
-  // The carrier moves by its velocity; the body below it moves only through the hierarchy.
-  auto* carrier = DynamicCircle("Carrier", {0, 0}, 0.25f, {2, 0});
-  carrier->set_gravityScale(0);
-  auto* rider = GameObject::Create("Rider", carrier->transform());
+// The carrier moves by its velocity; the body below it moves only through the hierarchy.
+// However the two came together, the rider's collider is found where it was carried. Each way
+// runs in an engine of its own, so none of them sees what another set up.
+struct CarriedCase {
+  const char* name;
+  bool riderFirst;     // the rider's body exists before the carrier has one
+  bool parentedLater;  // the rider is put under the carrier after both have bodies
+};
+
+inline void PrintTo(const CarriedCase& c, std::ostream* os) { *os << c.name; }
+
+class CarriedBodyTest : public PhysicsTest, public ::testing::WithParamInterface<CarriedCase> {};
+
+TEST_P(CarriedBodyTest, ARigidbodyCarriedByAMovingOneIsFoundWhereItWasCarried) {
+  const CarriedCase& c = GetParam();
+  auto* carrierGo = MakeObject("Carrier", {0, 0});
+  auto* rider = GameObject::Create("Rider", c.parentedLater ? nullptr : carrierGo->transform());
   rider->transform()->set_localPosition({0, 3, 0});
-  rider->AddComponent<Rigidbody2D>()->set_bodyType(RigidbodyType2D::Kinematic);
-  rider->AddComponent<BoxCollider2D>();
+  auto addRider = [&] {
+    rider->AddComponent<Rigidbody2D>()->set_bodyType(RigidbodyType2D::Kinematic);
+    rider->AddComponent<BoxCollider2D>();
+  };
+  if (c.riderFirst) addRider();
+  auto* carrier = carrierGo->AddComponent<Rigidbody2D>();
+  carrier->set_gravityScale(0);
+  carrier->set_velocity({2, 0});
+  carrierGo->AddComponent<CircleCollider2D>()->set_radius(0.25f);
+  if (!c.riderFirst) addRider();
+  if (c.parentedLater) rider->transform()->SetParent(carrierGo->transform(), false);
   eng.RunFor(1.0);
   const Vector3 at = rider->transform()->position();
   ASSERT_GT(at.x, 1.5f);
   EXPECT_EQ(Physics2D::OverlapPoint({at.x, at.y}), rider->GetComponent<BoxCollider2D>());
   EXPECT_FALSE(Found({0, 3}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, CarriedBodyTest,
+                         ::testing::Values(CarriedCase{"CarrierFirst", false, false},
+                                           CarriedCase{"RiderFirst", true, false},
+                                           CarriedCase{"RiderMovedUnderTheCarrier", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
