@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -35,22 +36,25 @@ struct RenderSystem::Impl {
   SDL_Surface* surface = nullptr;  // offscreen target
   SDL_Rect area{0, 0, 0, 0};
   int outputW = 0, outputH = 0;
+  std::unique_ptr<ScaledCopies> copies;
   std::unique_ptr<TextRenderer> text;
   std::unique_ptr<TextureCache> textures;
 
   void Release() {
     textures.reset();
     text.reset();
+    copies.reset();
     if (ownsRenderer && renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     renderer = nullptr;
     surface = nullptr;
     ownsRenderer = false;
   }
-  void Start() {
+  void Start(Uint32 targetFormat) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // placeholders are drawn larger than made
-    text = std::make_unique<TextRenderer>(renderer);
-    textures = std::make_unique<TextureCache>(renderer, text.get());
+    copies = std::make_unique<ScaledCopies>(renderer, targetFormat);
+    text = std::make_unique<TextRenderer>(renderer, copies.get());
+    textures = std::make_unique<TextureCache>(renderer, text.get(), copies.get());
   }
 };
 
@@ -184,7 +188,8 @@ void RenderSystem::AttachRenderer(SDL_Renderer* renderer, int x, int y, int w, i
   if (impl_->renderer != renderer) {
     impl_->Release();
     impl_->renderer = renderer;
-    if (renderer) impl_->Start();
+    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+    if (renderer) impl_->Start(window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN));
   }
   impl_->area = {x, y, w, h};
   impl_->outputW = outW;
@@ -206,7 +211,7 @@ bool RenderSystem::CreateOffscreen(int width, int height) {
   Screen::height = height;
   impl_->outputW = width;
   impl_->outputH = height;
-  impl_->Start();
+  impl_->Start(SDL_PIXELFORMAT_RGBA32);
   return true;
 }
 
@@ -224,7 +229,13 @@ void RenderSystem::DrawFrame() {
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderFillRect(r, &output);
+  // Black only around the game area: filling the whole output first cost a full-screen pass.
+  const SDL_Rect bars[4] = {{0, 0, area.x, output.h},
+                            {area.x + area.w, 0, output.w - area.x - area.w, output.h},
+                            {area.x, 0, area.w, area.y},
+                            {area.x, area.y + area.h, area.w, output.h - area.y - area.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
   const Camera* mainCam = Camera::main();
   const Color bg = mainCam ? mainCam->backgroundColor : Color{0.19f, 0.30f, 0.47f, 1};
   SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
@@ -266,6 +277,7 @@ void RenderSystem::DrawFrame() {
     }
   }
   impl_->text->EndFrame();
+  impl_->copies->EndFrame();
 }
 
 PixelImage RenderSystem::ReadPixels() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/RectTransform.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/ViewMapping.h"
 #include "engine/ui/Image.h"
@@ -92,7 +93,7 @@ bool Inside(const SDL_FRect& a, const SDL_FRect& b) {
 // An upright quad that takes its pixels from the texture's flat region is a filled rect of
 // that colour: the software renderer fills far faster than it scales a tinted texture.
 void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode,
-          const FlatRegion* flat = nullptr) {
+          ScaledCopies* copies, const FlatRegion* flat = nullptr) {
   if (!tex || t.positions.empty() || c.a <= 0.002f) return;
   SDL_SetTextureBlendMode(tex, mode);
   const SDL_Color sc = ToSdl(c);
@@ -119,11 +120,15 @@ void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c
         SDL_RenderFillRectF(r, &dst);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
       } else if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
-        SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
-        SDL_SetTextureAlphaMod(tex, sc.a);
-        SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, flip);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_Texture* copy = copies ? copies->Get(tex, src, int(dst.w), int(dst.h), flip) : nullptr;
+        SDL_Texture* from = copy ? copy : tex;
+        const SDL_Rect whole{0, 0, int(dst.w), int(dst.h)};
+        if (copy) SDL_SetTextureBlendMode(copy, mode);
+        SDL_SetTextureColorMod(from, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(from, sc.a);
+        SDL_RenderCopyExF(r, from, copy ? &whole : &src, &dst, 0, nullptr, copy ? SDL_FLIP_NONE : flip);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
       }
       i += 6;
       continue;
@@ -247,20 +252,23 @@ void DrawWithMaterial(SDL_Renderer* r, const SpriteTextures& tex, const Textured
   const FlatRegion base = tex.Flat(SpriteTextures::Variant::Base), greyed = tex.Flat(SpriteTextures::Variant::Grey),
                    white = tex.Flat(SpriteTextures::Variant::Silhouette);
   const bool flat = tex.hasFlat();
-  if (grey < 0.999f) Draw(r, tex.base, tris, c, SDL_BLENDMODE_BLEND, flat ? &base : nullptr);
+  ScaledCopies* copies = tex.copies();
+  if (grey < 0.999f) Draw(r, tex.base, tris, c, SDL_BLENDMODE_BLEND, copies, flat ? &base : nullptr);
   if (grey > 0.001f) {
     // The tint greys too: a white face tinted green is a green button, and must not stay green.
     const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    Draw(r, tex.Grey(), tris, {l, l, l, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND,
+    Draw(r, tex.Grey(), tris, {l, l, l, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND, copies,
          flat ? &greyed : nullptr);
   }
   if (hit > 0.001f) {
     const Color hc = m.GetColor("_HitEffectColor");
-    Draw(r, tex.Silhouette(), tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND, flat ? &white : nullptr);
+    Draw(r, tex.Silhouette(), tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND, copies,
+         flat ? &white : nullptr);
   }
   if (shine > 0.001f) {
     const float pulse = 0.5f + 0.5f * std::sin(m.GetFloat("_ShineRotate"));
-    Draw(r, tex.Silhouette(), tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD, flat ? &white : nullptr);
+    Draw(r, tex.Silhouette(), tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD, copies,
+         flat ? &white : nullptr);
   }
 }
 

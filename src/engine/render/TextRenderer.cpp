@@ -9,6 +9,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/log/Debug.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/ViewMapping.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -34,9 +35,43 @@ std::string FindFont(std::initializer_list<const char*> names) {
 
 constexpr int kMeasureSize = 64;  // pixel size of the font the layout measures with
 
+// Corners: bottom left, top left, top right, bottom right, in output pixels. An upright run is
+// a blit, which the software renderer draws several times faster than textured triangles; at
+// about its own size (it was rendered for this size) it is copied pixel for pixel.
+void DrawRun(SDL_Renderer* renderer, ScaledCopies* copies, SDL_Texture* tex, int w, int h, const SDL_FPoint (&p)[4],
+             SDL_Color c) {
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  const bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) &&
+                       same(p[0].y, p[3].y) && p[2].x > p[0].x && p[0].y > p[1].y;
+  if (!upright) {
+    const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    SDL_Vertex v[6];
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) v[i] = {p[order[i]], c, uv[order[i]]};
+    SDL_RenderGeometry(renderer, tex, v, 6, nullptr, 0);
+    return;
+  }
+  const float x0 = std::round(p[1].x), y0 = std::round(p[1].y);
+  int dw = int(std::round(p[2].x)) - int(x0), dh = int(std::round(p[0].y)) - int(y0);
+  if (std::abs(dw - w) <= 1 && std::abs(dh - h) <= 1) {
+    dw = w;
+    dh = h;
+  }
+  if (dw <= 0 || dh <= 0) return;
+  const SDL_Rect src{0, 0, w, h};
+  SDL_Texture* copy = copies ? copies->Get(tex, src, dw, dh, SDL_FLIP_NONE) : nullptr;
+  SDL_Texture* from = copy ? copy : tex;
+  const SDL_Rect whole{0, 0, dw, dh};
+  const SDL_Rect dst{int(x0), int(y0), dw, dh};
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(from, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(from, c.a);
+  SDL_RenderCopy(renderer, from, copy ? &whole : &src, &dst);
+}
+
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, ScaledCopies* copies) : renderer_(renderer), copies_(copies) {
   regularPath_ = FindFont({"NotoSansCJK-Regular.ttc", "NotoSansCJKjp-Regular.otf", "NotoSansCJK-Regular.otf"});
   boldPath_ = FindFont({"NotoSansCJK-Bold.ttc", "NotoSansCJKjp-Bold.otf", "NotoSansCJK-Bold.otf"});
   if (regularPath_.empty()) {
@@ -71,7 +106,10 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextRenderer::~TextRenderer() {
   TextLayout::ResetMeasure();
-  for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : textures_) {
+    if (copies_) copies_->Forget(c.texture);
+    SDL_DestroyTexture(c.texture);
+  }
   for (Face* faces : {measure_, draw_})
     for (int i = 0; i < 2; ++i)
       if (faces[i].font) TTF_CloseFont(faces[i].font);
@@ -129,10 +167,14 @@ SDL_Texture* TextRenderer::Texture(const std::string& text, int px, bool bold, i
   }
   SDL_Surface* s = RenderSurface(text, px, bold);
   if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_Surface* native = copies_ && s->format->format != copies_->nativeFormat()
+                            ? SDL_ConvertSurfaceFormat(s, copies_->nativeFormat(), 0)
+                            : nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : s);
   w = s->w;
   h = s->h;
   SDL_FreeSurface(s);
+  if (native) SDL_FreeSurface(native);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   textures_[key] = {t, w, h, frame_};
@@ -144,6 +186,7 @@ void TextRenderer::EndFrame() {
   if (frame_ % 60 != 0) return;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > 120) {
+      if (copies_) copies_->Forget(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
@@ -190,11 +233,9 @@ void TextRenderer::Draw(const Text& label, const ViewMapping& view) {
                       run.color.a * modulate.a};
         const SDL_Color sc{Uint8(std::clamp(c.r, 0.f, 1.f) * 255), Uint8(std::clamp(c.g, 0.f, 1.f) * 255),
                            Uint8(std::clamp(c.b, 0.f, 1.f) * 255), Uint8(std::clamp(c.a, 0.f, 1.f) * 255)};
-        const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-        SDL_Vertex v[6];
-        const int order[6] = {0, 1, 2, 0, 2, 3};
-        for (int i = 0; i < 6; ++i) v[i] = {view.ToPixel(corners[order[i]]), sc, uv[order[i]]};
-        SDL_RenderGeometry(renderer_, tex, v, 6, nullptr, 0);
+        const SDL_FPoint px[4] = {view.ToPixel(corners[0]), view.ToPixel(corners[1]), view.ToPixel(corners[2]),
+                                  view.ToPixel(corners[3])};
+        DrawRun(renderer_, copies_, tex, tw, th, px, sc);
       }
       x += run.width;
     }

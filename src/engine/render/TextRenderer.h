@@ -12,6 +12,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class ScaledCopies;
 class Text;
 struct ViewMapping;
 
@@ -20,7 +21,8 @@ struct ViewMapping;
 // measures with the real font. Owned by the render system; textures die with it.
 class TextRenderer {
  public:
-  explicit TextRenderer(SDL_Renderer* renderer);
+  // `copies` (may be null) outlives the text renderer.
+  explicit TextRenderer(SDL_Renderer* renderer, ScaledCopies* copies = nullptr);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -41,6 +43,7 @@ class TextRenderer {
   SDL_Texture* Texture(const std::string& text, int pixelSize, bool bold, int& w, int& h);
 
   SDL_Renderer* renderer_;
+  ScaledCopies* copies_;
   std::string regularPath_, boldPath_;
   bool ttfStarted_ = false;
   bool warned_ = false;

@@ -9,6 +9,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
@@ -106,10 +107,26 @@ SDL_Texture* SpriteTextures::Silhouette() const {
   return silhouette_;
 }
 
+ScaledCopies* SpriteTextures::copies() const { return cache_ ? cache_->copies_ : nullptr; }
+
 void TextureCache::Free(SpriteTextures& t) {
   for (SDL_Texture* tex : {t.base, t.grey_, t.silhouette_})
-    if (tex) SDL_DestroyTexture(tex);
+    if (tex) {
+      if (copies_) copies_->Forget(tex);
+      SDL_DestroyTexture(tex);
+    }
   t = {};
+}
+
+// A texture of the pixels in the format the target blends from directly.
+SDL_Texture* TextureCache::Upload(SDL_Surface* pixels) {
+  SDL_Surface* native = copies_ && pixels->format->format != copies_->nativeFormat()
+                            ? SDL_ConvertSurfaceFormat(pixels, copies_->nativeFormat(), 0)
+                            : nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, native ? native : pixels);
+  if (native) SDL_FreeSurface(native);
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
 }
 
 SDL_Surface* TextureCache::LoadPixels(const Sprite& sprite, TextRenderer* text) {
@@ -135,7 +152,7 @@ SpriteTextures TextureCache::Make(SDL_Surface* rgba, const Sprite* sprite) {
   if (!rgba) return t;
   t.width = rgba->w;
   t.height = rgba->h;
-  t.base = SDL_CreateTextureFromSurface(renderer_, rgba);
+  t.base = Upload(rgba);
   if (!sprite) {
     t.hasFlat_ = true;
     t.flat_ = {{0, 0, 1, 1}, {1, 1, 1, 1}};
@@ -143,7 +160,6 @@ SpriteTextures TextureCache::Make(SDL_Surface* rgba, const Sprite* sprite) {
     t.hasFlat_ = FlatCentre(rgba, *sprite, t.flat_);
   }
   SDL_FreeSurface(rgba);
-  if (t.base) SDL_SetTextureBlendMode(t.base, SDL_BLENDMODE_BLEND);
   return t;
 }
 
@@ -155,9 +171,8 @@ SDL_Texture* TextureCache::MakeVariant(const SpriteTextures& t, bool white) {
   SDL_Surface* v = Variant(rgba, white);
   SDL_FreeSurface(rgba);
   if (!v) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, v);
+  SDL_Texture* tex = Upload(v);
   SDL_FreeSurface(v);
-  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   return tex;
 }
 

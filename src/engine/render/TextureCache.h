@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ScaledCopies;
 class TextRenderer;
 class TextureCache;
 
@@ -28,6 +29,8 @@ struct SpriteTextures {
 
   SDL_Texture* Grey() const;
   SDL_Texture* Silhouette() const;
+  // The drawn-size copies of these textures; null when there are none.
+  ScaledCopies* copies() const;
 
   enum class Variant { Base, Grey, Silhouette };
   // Whether part of the picture is one flat colour: the whole of the plain white picture, or
@@ -50,7 +53,9 @@ struct SpriteTextures {
 // Entries of sprites that were freed are remade if the address comes back.
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, TextRenderer* text) : renderer_(renderer), text_(text) {}
+  // `copies` (may be null) outlives the cache; textures are made in its native format.
+  TextureCache(SDL_Renderer* renderer, TextRenderer* text, ScaledCopies* copies = nullptr)
+      : renderer_(renderer), text_(text), copies_(copies) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -65,10 +70,12 @@ class TextureCache {
   friend struct SpriteTextures;
   SpriteTextures Make(SDL_Surface* rgba, const Sprite* sprite);
   SDL_Texture* MakeVariant(const SpriteTextures& t, bool white);
-  static void Free(SpriteTextures& t);
+  SDL_Texture* Upload(SDL_Surface* pixels);
+  void Free(SpriteTextures& t);
 
   SDL_Renderer* renderer_;
   TextRenderer* text_;
+  ScaledCopies* copies_;
   struct Entry {
     std::weak_ptr<Sprite> owner;
     SpriteTextures textures;
