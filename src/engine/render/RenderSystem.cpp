@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScaledCopies.h"
 #include "engine/render/SpriteDrawing.h"
@@ -39,8 +40,14 @@ struct RenderSystem::Impl {
   std::unique_ptr<ScaledCopies> copies;
   std::unique_ptr<TextRenderer> text;
   std::unique_ptr<TextureCache> textures;
+  DrawList next, shown;  // the frame being recorded; the frame on screen
+  bool mustDraw = true;  // the target no longer holds the frame in `shown`
+  size_t freedAtShown = 0;
 
   void Release() {
+    next.Clear();
+    shown.Clear();
+    mustDraw = true;
     textures.reset();
     text.reset();
     copies.reset();
@@ -55,6 +62,8 @@ struct RenderSystem::Impl {
     copies = std::make_unique<ScaledCopies>(renderer, targetFormat);
     text = std::make_unique<TextRenderer>(renderer, copies.get());
     textures = std::make_unique<TextureCache>(renderer, text.get(), copies.get());
+    SDL_RendererInfo info{};
+    next.software = shown.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   }
 };
 
@@ -104,7 +113,7 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
-void DrawSprite(SDL_Renderer* r, TextureCache& cache, const SpriteRenderer& s, const ViewMapping& view) {
+void DrawSprite(DrawList& r, TextureCache& cache, const SpriteRenderer& s, const ViewMapping& view) {
   const Sprite& sp = *s.sprite;
   const Vector2 size = sp.worldSize();
   const float x0 = -sp.pivot.x * size.x, y0 = -sp.pivot.y * size.y;
@@ -121,7 +130,7 @@ void DrawSprite(SDL_Renderer* r, TextureCache& cache, const SpriteRenderer& s, c
   DrawWithMaterial(r, cache.Get(s.sprite), tris, s.color, *s.material());
 }
 
-void DrawParticles(SDL_Renderer* r, TextureCache& cache, const ParticleSystem& ps, const ViewMapping& view) {
+void DrawParticles(DrawList& r, TextureCache& cache, const ParticleSystem& ps, const ViewMapping& view) {
   static const auto dot = Sprite::MakePlaceholder("Particle", {16, 16}, {SpritePlaceholder::Shape::Circle,
                                                                         Color::white(), Color::white(), ""});
   const SpriteTextures& tex = cache.Get(dot);
@@ -144,7 +153,7 @@ void DrawParticles(SDL_Renderer* r, TextureCache& cache, const ParticleSystem& p
   DrawWithMaterial(r, tex, tris, c, Material{});
 }
 
-void DrawTrail(SDL_Renderer* r, TextureCache& cache, const TrailRenderer& tr, const ViewMapping& view) {
+void DrawTrail(DrawList& r, TextureCache& cache, const TrailRenderer& tr, const ViewMapping& view) {
   const auto& pts = tr.points();
   const size_t n = pts.size();
   std::vector<SDL_Vertex> v;
@@ -165,7 +174,7 @@ void DrawTrail(SDL_Renderer* r, TextureCache& cache, const TrailRenderer& tr, co
     for (const SDL_Vertex& x : {a0, a1, b0, a1, b1, b0}) v.push_back(x);
   }
   const SpriteTextures& white = cache.Get(nullptr);
-  SDL_RenderGeometry(r, white.base, v.data(), int(v.size()), nullptr, 0);
+  r.Triangles(white.base, v.data(), int(v.size()), SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace
@@ -194,6 +203,7 @@ void RenderSystem::AttachRenderer(SDL_Renderer* renderer, int x, int y, int w, i
   impl_->area = {x, y, w, h};
   impl_->outputW = outW;
   impl_->outputH = outH;
+  impl_->mustDraw = true;
 }
 
 bool RenderSystem::CreateOffscreen(int width, int height) {
@@ -219,30 +229,44 @@ bool RenderSystem::hasTarget() const { return impl_->renderer != nullptr; }
 
 TextRenderer* RenderSystem::text() const { return impl_->text.get(); }
 
-void RenderSystem::DrawFrame() {
-  SDL_Renderer* r = impl_->renderer;
-  if (!r) return;
+bool RenderSystem::DrawFrame() {
+  if (!impl_->renderer) return false;
   Canvas::PlaceAll();
   LayoutRebuilder::RebuildAll();
+  DrawList& r = impl_->next;
+  r.Clear();
+  Record(r);
+  impl_->text->EndFrame();
+  impl_->copies->EndFrame();
+  // Textures freed since the frame on screen was drawn may have left their addresses to new
+  // ones: an equal list would then no longer mean equal pixels.
+  const size_t freed = impl_->copies->freedTextures();
+  if (!impl_->mustDraw && screenshotPath_.empty() && freed == impl_->freedAtShown && r == impl_->shown) return false;
+  r.Replay(impl_->renderer);
+  std::swap(impl_->next, impl_->shown);
+  impl_->mustDraw = false;
+  impl_->freedAtShown = freed;
+  ++drawnFrames_;
+  return true;
+}
+
+void RenderSystem::Record(DrawList& r) {
   const SDL_Rect area = impl_->area;
   const SDL_Rect output{0, 0, impl_->outputW, impl_->outputH};
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  r.SetClip(nullptr);
   // Black only around the game area: filling the whole output first cost a full-screen pass.
   const SDL_Rect bars[4] = {{0, 0, area.x, output.h},
                             {area.x + area.w, 0, output.w - area.x - area.w, output.h},
                             {area.x, 0, area.w, area.y},
                             {area.x, area.y + area.h, area.w, output.h - area.y - area.h}};
   for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
+    if (bar.w > 0 && bar.h > 0)
+      r.Fill({float(bar.x), float(bar.y), float(bar.w), float(bar.h)}, {0, 0, 0, 255}, SDL_BLENDMODE_NONE);
   const Camera* mainCam = Camera::main();
   const Color bg = mainCam ? mainCam->backgroundColor : Color{0.19f, 0.30f, 0.47f, 1};
-  SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
-  SDL_RenderFillRect(r, &area);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  SDL_RenderSetClipRect(r, &area);
-
+  r.Fill({float(area.x), float(area.y), float(area.w), float(area.h)},
+         {Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255}, SDL_BLENDMODE_NONE);
+  r.SetClip(&area);
   const ViewMapping worldView = ViewMapping::For(mainCam, area);
   TextureCache& cache = *impl_->textures;
   for (const DrawItem& item : Collect()) {
@@ -264,20 +288,18 @@ void RenderSystem::DrawFrame() {
         for (const UiDrawItem& g : graphics) {
           const SDL_Rect clip = g.clipped ? Intersect(area, view.ToPixelRect(g.clip)) : area;
           if (clip.w <= 0 || clip.h <= 0) continue;
-          SDL_RenderSetClipRect(r, &clip);
+          r.SetClip(&clip);
           if (auto* img = dynamic_cast<const Image*>(g.graphic))
             DrawWithMaterial(r, cache.Get(img->sprite), ImageTriangles(*img, view), img->DrawColor(),
                              *img->material());
           else if (auto* text = dynamic_cast<const Text*>(g.graphic))
-            impl_->text->Draw(*text, view);
+            impl_->text->Draw(*text, view, r);
         }
-        SDL_RenderSetClipRect(r, &area);
+        r.SetClip(&area);
         break;
       }
     }
   }
-  impl_->text->EndFrame();
-  impl_->copies->EndFrame();
 }
 
 PixelImage RenderSystem::ReadPixels() const {
@@ -306,9 +328,14 @@ bool RenderSystem::WritePng(const PixelImage& image, const std::string& path) {
   return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
 }
 
+void RenderSystem::set_targetHidden(bool v) {
+  targetHidden_ = v;
+  if (!v) impl_->mustDraw = true;  // shown or uncovered: what it showed may be gone
+}
+
 void RenderSystem::RenderPhase() {
   if (!impl_->renderer || ((drawOnlyForScreenshots_ || targetHidden_) && screenshotPath_.empty())) return;
-  DrawFrame();
+  if (!DrawFrame()) return;
   if (!screenshotPath_.empty()) {
     const std::string path = std::move(screenshotPath_);
     screenshotPath_.clear();

@@ -11,6 +11,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class DrawList;
 class Graphic;
 class SpriteRenderer;
 class TextRenderer;
@@ -48,9 +49,13 @@ class RenderSystem : public EngineSystem {
   // The fonts of the current target; null without one.
   TextRenderer* text() const;
 
-  // Draws one frame now (the render phase calls it). Text needs fonts: when none is found the
-  // labels are skipped with a warning.
-  void DrawFrame();
+  // Draws one frame now (the render phase calls it) and says whether it drew: a frame that
+  // would draw exactly what the target already shows (same draw calls, same textures) is not
+  // drawn again, unless a screenshot waits for it or the target was replaced, resized or shown
+  // again. Text needs fonts: when none is found the labels are skipped with a warning.
+  bool DrawFrame();
+  // Frames drawn into the target so far.
+  long drawnFrames() const { return drawnFrames_; }
   // The game area as last drawn.
   PixelImage ReadPixels() const;
   // Writes the next drawn frame to a PNG; the result is reported by screenshotWritten().
@@ -61,7 +66,7 @@ class RenderSystem : public EngineSystem {
   void set_drawOnlyForScreenshots(bool v) { drawOnlyForScreenshots_ = v; }
   // While the window is hidden or minimised nothing is drawn (screenshots still are); the game
   // goes on.
-  void set_targetHidden(bool v) { targetHidden_ = v; }
+  void set_targetHidden(bool v);
   bool targetHidden() const { return targetHidden_; }
   static bool WritePng(const PixelImage& image, const std::string& path);
 
@@ -69,8 +74,11 @@ class RenderSystem : public EngineSystem {
   void OnShutdown() override;
 
  private:
+  void Record(DrawList& out);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  long drawnFrames_ = 0;
   std::string screenshotPath_;
   bool screenshotWritten_ = false;
   bool drawOnlyForScreenshots_ = false;

@@ -93,6 +93,7 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* texture, const SDL_Rect& src, int w
 }
 
 void ScaledCopies::Forget(SDL_Texture* texture) {
+  ++forgotten_;
   const Key from{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN};
   for (auto it = copies_.lower_bound(from); it != copies_.end() && std::get<0>(it->first) == texture;) {
     SDL_DestroyTexture(it->second.texture);
@@ -107,6 +108,7 @@ void ScaledCopies::EndFrame() {
   if (frame_ % 60 != 0) return;
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
+      ++forgotten_;
       SDL_DestroyTexture(it->second.texture);
       bytes_ -= it->second.bytes;
       it = copies_.erase(it);

@@ -35,6 +35,9 @@ class ScaledCopies {
   // Frees copies not drawn for a while; called once per frame.
   void EndFrame();
   size_t copyCount() const { return copies_.size(); }
+  // Textures forgotten so far: every texture freed for this renderer is forgotten first, so
+  // a change of this count means a texture address may since have been given to another.
+  size_t freedTextures() const { return forgotten_; }
 
  private:
   using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int, int>;
@@ -51,6 +54,7 @@ class ScaledCopies {
   std::map<Key, Copy> copies_;
   std::map<Key, int> seen_;  // regions asked for once, by the frame they were asked for in
   size_t bytes_ = 0;
+  size_t forgotten_ = 0;
   int frame_ = 0;
 };
 

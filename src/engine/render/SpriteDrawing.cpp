@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/RectTransform.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ScaledCopies.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/ViewMapping.h"
@@ -41,11 +42,6 @@ void AddSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Verte
   AddSplit(out, ab, bc, ca, depth + 1);
 }
 
-bool IsSoftware(SDL_Renderer* r) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
 // Whether triangles i..i+5 are an upright quad as Quad lays it out (corners 0, 1, 2, 0, 2, 3),
@@ -67,14 +63,14 @@ bool UprightQuad(const TexturedTriangles& t, size_t i, SDL_FRect& dst, SDL_FRect
   return true;
 }
 
-void Triangles(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v) {
-  if (IsSoftware(r)) {
+void Triangles(DrawList& out, SDL_Texture* tex, std::vector<SDL_Vertex>& v, SDL_BlendMode mode) {
+  if (out.software) {
     std::vector<SDL_Vertex> split;
     split.reserve(v.size());
     for (size_t i = 0; i + 2 < v.size(); i += 3) AddSplit(split, v[i], v[i + 1], v[i + 2], 0);
     v.swap(split);
   }
-  SDL_RenderGeometry(r, tex, v.data(), int(v.size()), nullptr, 0);
+  out.Triangles(tex, v.data(), int(v.size()), mode);
 }
 
 // The rect with its edges moved to the nearest pixel edges. The software renderer truncates a
@@ -92,10 +88,9 @@ bool Inside(const SDL_FRect& a, const SDL_FRect& b) {
 
 // An upright quad that takes its pixels from the texture's flat region is a filled rect of
 // that colour: the software renderer fills far faster than it scales a tinted texture.
-void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode,
+void Draw(DrawList& out, SDL_Texture* tex, const TexturedTriangles& t, Color c, SDL_BlendMode mode,
           ScaledCopies* copies, const FlatRegion* flat = nullptr) {
   if (!tex || t.positions.empty() || c.a <= 0.002f) return;
-  SDL_SetTextureBlendMode(tex, mode);
   const SDL_Color sc = ToSdl(c);
   // Upright quads (nearly every sprite and panel) are blits, which every back-end draws far
   // more cheaply than general triangles; anything else goes as triangles.
@@ -108,27 +103,19 @@ void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c
     if (i + 6 <= t.positions.size() && UprightQuad(t, i, dst, uv, flip)) {
       dst = OnPixelEdges(dst);
       if (!rest.empty()) {
-        Triangles(r, tex, rest);
+        Triangles(out, tex, rest, mode);
         rest.clear();
       }
       const SDL_Rect src{int(std::lround(uv.x * float(tw))), int(std::lround(uv.y * float(th))),
                          int(std::lround(uv.w * float(tw))), int(std::lround(uv.h * float(th)))};
       if (flat && dst.w > 0 && dst.h > 0 && Inside(uv, flat->uv)) {
         const SDL_Color fc = ToSdl({c.r * flat->colour.r, c.g * flat->colour.g, c.b * flat->colour.b, c.a * flat->colour.a});
-        SDL_SetRenderDrawBlendMode(r, mode);
-        SDL_SetRenderDrawColor(r, fc.r, fc.g, fc.b, fc.a);
-        SDL_RenderFillRectF(r, &dst);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        out.Fill(dst, fc, mode);
       } else if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
-        SDL_Texture* copy = copies ? copies->Get(tex, src, int(dst.w), int(dst.h), flip) : nullptr;
-        SDL_Texture* from = copy ? copy : tex;
-        const SDL_Rect whole{0, 0, int(dst.w), int(dst.h)};
-        if (copy) SDL_SetTextureBlendMode(copy, mode);
-        SDL_SetTextureColorMod(from, sc.r, sc.g, sc.b);
-        SDL_SetTextureAlphaMod(from, sc.a);
-        SDL_RenderCopyExF(r, from, copy ? &whole : &src, &dst, 0, nullptr, copy ? SDL_FLIP_NONE : flip);
-        SDL_SetTextureColorMod(from, 255, 255, 255);
-        SDL_SetTextureAlphaMod(from, 255);
+        if (SDL_Texture* copy = copies ? copies->Get(tex, src, int(dst.w), int(dst.h), flip) : nullptr)
+          out.Copy(copy, {0, 0, int(dst.w), int(dst.h)}, dst, sc, mode);
+        else
+          out.Copy(tex, src, dst, sc, mode, flip);
       }
       i += 6;
       continue;
@@ -136,8 +123,7 @@ void Draw(SDL_Renderer* r, SDL_Texture* tex, const TexturedTriangles& t, Color c
     const size_t end = std::min(t.positions.size(), i + 3);
     for (; i < end; ++i) rest.push_back({t.positions[i], sc, t.uvs[i]});
   }
-  if (!rest.empty()) Triangles(r, tex, rest);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (!rest.empty()) Triangles(out, tex, rest, mode);
 }
 
 // A point of the unit square (u right, v up) as local rect coordinates.
@@ -234,7 +220,7 @@ void Sliced(TexturedTriangles& t, const RectMap& m, const Sprite& sprite, bool f
 
 }  // namespace
 
-void DrawWithMaterial(SDL_Renderer* r, const SpriteTextures& tex, const TexturedTriangles& tris, Color color,
+void DrawWithMaterial(DrawList& out, const SpriteTextures& tex, const TexturedTriangles& tris, Color color,
                       const Material& m) {
   const float fade = Mathf::Clamp01(m.GetFloat("_FadeAmount"));
   const float grey = Mathf::Clamp01(m.GetFloat("_GreyscaleBlend"));
@@ -253,21 +239,21 @@ void DrawWithMaterial(SDL_Renderer* r, const SpriteTextures& tex, const Textured
                    white = tex.Flat(SpriteTextures::Variant::Silhouette);
   const bool flat = tex.hasFlat();
   ScaledCopies* copies = tex.copies();
-  if (grey < 0.999f) Draw(r, tex.base, tris, c, SDL_BLENDMODE_BLEND, copies, flat ? &base : nullptr);
+  if (grey < 0.999f) Draw(out, tex.base, tris, c, SDL_BLENDMODE_BLEND, copies, flat ? &base : nullptr);
   if (grey > 0.001f) {
     // The tint greys too: a white face tinted green is a green button, and must not stay green.
     const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    Draw(r, tex.Grey(), tris, {l, l, l, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND, copies,
+    Draw(out, tex.Grey(), tris, {l, l, l, grey < 0.999f ? c.a * grey : c.a}, SDL_BLENDMODE_BLEND, copies,
          flat ? &greyed : nullptr);
   }
   if (hit > 0.001f) {
     const Color hc = m.GetColor("_HitEffectColor");
-    Draw(r, tex.Silhouette(), tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND, copies,
+    Draw(out, tex.Silhouette(), tris, {hc.r, hc.g, hc.b, c.a * hit}, SDL_BLENDMODE_BLEND, copies,
          flat ? &white : nullptr);
   }
   if (shine > 0.001f) {
     const float pulse = 0.5f + 0.5f * std::sin(m.GetFloat("_ShineRotate"));
-    Draw(r, tex.Silhouette(), tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD, copies,
+    Draw(out, tex.Silhouette(), tris, {1, 1, 1, c.a * shine * (0.15f + 0.3f * pulse)}, SDL_BLENDMODE_ADD, copies,
          flat ? &white : nullptr);
   }
 }

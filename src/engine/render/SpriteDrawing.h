@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class DrawList;
 class Image;
 class Material;
 struct SpriteTextures;
@@ -25,7 +26,7 @@ struct TexturedTriangles {
 // Draws triangles of a sprite's picture in a colour with the sprite effects of a material:
 // fade (alpha), greyscale (blend towards the grey picture), hit flash (towards a colour),
 // shine (an additive glow pulsing with "_ShineRotate"), hologram (a cyan, lighter look).
-void DrawWithMaterial(SDL_Renderer* r, const SpriteTextures& tex, const TexturedTriangles& tris, Color color,
+void DrawWithMaterial(DrawList& out, const SpriteTextures& tex, const TexturedTriangles& tris, Color color,
                       const Material& material);
 
 // The triangles of an image in its rect: simple (aspect kept or not), sliced, or filled

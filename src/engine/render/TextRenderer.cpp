@@ -9,6 +9,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/log/Debug.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ScaledCopies.h"
 #include "engine/render/ViewMapping.h"
 #include "engine/ui/Text.h"
@@ -38,7 +39,7 @@ constexpr int kMeasureSize = 64;  // pixel size of the font the layout measures 
 // Corners: bottom left, top left, top right, bottom right, in output pixels. An upright run is
 // a blit, which the software renderer draws several times faster than textured triangles; at
 // about its own size (it was rendered for this size) it is copied pixel for pixel.
-void DrawRun(SDL_Renderer* renderer, ScaledCopies* copies, SDL_Texture* tex, int w, int h, const SDL_FPoint (&p)[4],
+void DrawRun(DrawList& out, ScaledCopies* copies, SDL_Texture* tex, int w, int h, const SDL_FPoint (&p)[4],
              SDL_Color c) {
   auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
   const bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) &&
@@ -48,7 +49,7 @@ void DrawRun(SDL_Renderer* renderer, ScaledCopies* copies, SDL_Texture* tex, int
     SDL_Vertex v[6];
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i = 0; i < 6; ++i) v[i] = {p[order[i]], c, uv[order[i]]};
-    SDL_RenderGeometry(renderer, tex, v, 6, nullptr, 0);
+    out.Triangles(tex, v, 6, SDL_BLENDMODE_BLEND);
     return;
   }
   const float x0 = std::round(p[1].x), y0 = std::round(p[1].y);
@@ -59,14 +60,11 @@ void DrawRun(SDL_Renderer* renderer, ScaledCopies* copies, SDL_Texture* tex, int
   }
   if (dw <= 0 || dh <= 0) return;
   const SDL_Rect src{0, 0, w, h};
-  SDL_Texture* copy = copies ? copies->Get(tex, src, dw, dh, SDL_FLIP_NONE) : nullptr;
-  SDL_Texture* from = copy ? copy : tex;
-  const SDL_Rect whole{0, 0, dw, dh};
-  const SDL_Rect dst{int(x0), int(y0), dw, dh};
-  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(from, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(from, c.a);
-  SDL_RenderCopy(renderer, from, copy ? &whole : &src, &dst);
+  const SDL_FRect dst{x0, y0, float(dw), float(dh)};
+  if (SDL_Texture* copy = copies ? copies->Get(tex, src, dw, dh, SDL_FLIP_NONE) : nullptr)
+    out.Copy(copy, {0, 0, dw, dh}, dst, c, SDL_BLENDMODE_BLEND);
+  else
+    out.Copy(tex, src, dst, c, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace
@@ -195,7 +193,7 @@ void TextRenderer::EndFrame() {
   }
 }
 
-void TextRenderer::Draw(const Text& label, const ViewMapping& view) {
+void TextRenderer::Draw(const Text& label, const ViewMapping& view, DrawList& out) {
   if (!hasFont()) {
     if (!warned_ && !label.text.empty()) Debug::LogWarning("Text: no font, label '" + label.name() + "' not drawn");
     warned_ = true;
@@ -235,7 +233,7 @@ void TextRenderer::Draw(const Text& label, const ViewMapping& view) {
                            Uint8(std::clamp(c.b, 0.f, 1.f) * 255), Uint8(std::clamp(c.a, 0.f, 1.f) * 255)};
         const SDL_FPoint px[4] = {view.ToPixel(corners[0]), view.ToPixel(corners[1]), view.ToPixel(corners[2]),
                                   view.ToPixel(corners[3])};
-        DrawRun(renderer_, copies_, tex, tw, th, px, sc);
+        DrawRun(out, copies_, tex, tw, th, px, sc);
       }
       x += run.width;
     }

@@ -12,6 +12,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class DrawList;
 class ScaledCopies;
 class Text;
 struct ViewMapping;
@@ -31,7 +32,7 @@ class TextRenderer {
   const std::string& fontPath() const { return regularPath_; }
   // True when the font has a glyph for every code point of the UTF-8 string.
   bool Covers(const std::string& utf8);
-  void Draw(const Text& label, const ViewMapping& view);
+  void Draw(const Text& label, const ViewMapping& view, DrawList& out);
   // A white label rendered at a pixel size into a new surface (the caller frees it); null
   // without a font.
   SDL_Surface* RenderSurface(const std::string& text, int pixelSize, bool bold);
