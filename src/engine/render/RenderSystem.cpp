@@ -241,8 +241,17 @@ bool RenderSystem::DrawFrame() {
   // Textures freed since the frame on screen was drawn may have left their addresses to new
   // ones: an equal list would then no longer mean equal pixels.
   const size_t freed = impl_->copies->freedTextures();
-  if (!impl_->mustDraw && screenshotPath_.empty() && freed == impl_->freedAtShown && r == impl_->shown) return false;
-  r.Replay(impl_->renderer);
+  const bool onScreen = !impl_->mustDraw && freed == impl_->freedAtShown;
+  if (onScreen && screenshotPath_.empty() && r == impl_->shown) return false;
+  // The software renderer's target keeps its pixels from frame to frame: only what changed
+  // is drawn again. Other back-ends may hand over a buffer of any content after presenting.
+  if (onScreen && r.software) {
+    for (const SDL_Rect& region :
+         DrawList::Changes(impl_->shown, r, {0, 0, std::max(1, impl_->outputW), std::max(1, impl_->outputH)}))
+      r.Replay(impl_->renderer, &region);
+  } else {
+    r.Replay(impl_->renderer);
+  }
   std::swap(impl_->next, impl_->shown);
   impl_->mustDraw = false;
   impl_->freedAtShown = freed;
