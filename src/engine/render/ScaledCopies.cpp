@@ -9,7 +9,7 @@ namespace {
 // Frames a copy is kept without being drawn.
 constexpr int kKeepFrames = 120;
 // At most this much memory in copies; past it, regions are drawn from their originals.
-constexpr size_t kBudgetBytes = size_t(24) << 20;
+constexpr size_t kBudgetBytes = size_t(16) << 20;
 
 // The target's channel order with an alpha channel: blending from it into the target takes
 // SDL's direct path instead of unpacking and repacking every pixel.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -32,6 +33,15 @@ bool OnSoftwareGl(SDL_Renderer* r) {
   for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
     if (gl.find(soft) != std::string::npos) return true;
   return false;
+}
+
+// Without a GPU device any GL would be a software rasteriser too: then the software renderer is
+// chosen before GL is loaded at all, which would hold its memory for nothing.
+bool HasGpuDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidia0", ec);
 }
 
 struct WindowState {
@@ -188,12 +198,17 @@ bool Window::Open(const WindowOptions& options) {
     // Without a display the software renderer draws into the window's surface directly.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headlessDriver = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
-    if (headlessDriver)
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no GL stand-in for the window surface
-    else
-      w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // the player's own choice stands
-    if (w.renderer && (!chosen || !*chosen) && OnSoftwareGl(w.renderer)) {
+    const bool choose = !chosen || !*chosen;
+    if (headlessDriver) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no GL stand-in for the window surface
+    } else if (choose && !HasGpuDevice()) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      Debug::Log("Window: no GPU device, drawing with the software renderer");
+    } else {
+      w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (w.renderer && choose && OnSoftwareGl(w.renderer)) {
       SDL_DestroyRenderer(w.renderer);
       w.renderer = nullptr;
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
