@@ -10,10 +10,16 @@
 
 namespace engine {
 
+class Behaviour;
+class Component;
 class GameObject;
 class Transform;
 class Collider2D;
 struct Collision2D;
+namespace detail {
+template <typename T>
+T* ComponentCast(Component* c);
+}
 
 // Anything attached to a game object. Owned by its game object; freed at the end of the frame
 // in which it (or its object) was destroyed.
@@ -35,7 +41,10 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend struct HookCaller;
+  template <typename T>
+  friend T* detail::ComponentCast(Component* c);
   GameObject* gameObject_ = nullptr;
+  Behaviour* behaviour_ = nullptr;  // itself, when it is a behaviour (set as it is attached)
 };
 
 // A component with lifecycle hooks and routines. The hooks run on the main thread, guarded:

@@ -22,13 +22,23 @@ template <typename T>
 T* ComponentCast(Component* c) {
   if constexpr (std::is_same_v<T, Component>) {
     return c;
+  } else if constexpr (std::is_same_v<T, Behaviour>) {
+    return c->behaviour_;
   } else {
     constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-    const auto [it, added] = offsets.try_emplace(&typeid(*c), kNone);
-    if (added)
-      if (T* t = dynamic_cast<T*>(c)) it->second = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
-    return it->second == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+    // One asker mostly meets one type again and again (every enemy, every effect of a pool).
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local std::ptrdiff_t lastOffset = kNone;
+    const std::type_info* type = &typeid(*c);
+    if (type != lastType) {
+      const auto [it, added] = offsets.try_emplace(type, kNone);
+      if (added)
+        if (T* t = dynamic_cast<T*>(c)) it->second = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+      lastType = type;
+      lastOffset = it->second;
+    }
+    return lastOffset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + lastOffset);
   }
 }
 }  // namespace detail
@@ -121,6 +131,7 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class Transform;
+  friend struct HookCaller;
   GameObject(const std::string& name, bool ui);
   void Attach(std::unique_ptr<Component> c);
   // Recomputes the kept active-in-hierarchy state of this object and its subtree after its own

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <typeindex>
 #include <unordered_map>
 
@@ -105,6 +106,12 @@ struct HookCaller {
   static void SetEnabledFlag(Behaviour* b, bool v) { b->enabled_ = v; }
   static void SetOwner(Component* c, GameObject* go) { c->gameObject_ = go; }
   static void MarkDead(Object* o) { o->MarkDead(); }
+  // The object's live behaviours in attach order, as GetComponents<Behaviour>() lists them.
+  template <typename List>
+  static void LiveBehaviours(GameObject* go, List& out) {
+    for (const auto& c : go->components_)
+      if (c->behaviour_ && c->IsAlive()) out.push_back(c->behaviour_);
+  }
 };
 
 namespace {
@@ -125,23 +132,51 @@ void Subtree(GameObject* go, std::vector<GameObject*>& out) {
   for (auto* c : go->children()) Subtree(c, out);
 }
 
+// A copy taken before hooks run (they may add, remove or move what it lists), kept on the stack
+// for the few entries an object has: pooled objects switch on and off by the hundred a second.
+template <typename T>
+class Snapshot {
+ public:
+  void push_back(T v) {
+    if (size_ < kInline)
+      inline_[size_] = v;
+    else
+      spill_.push_back(v);
+    ++size_;
+  }
+  size_t size() const { return size_; }
+  T operator[](size_t i) const { return i < kInline ? inline_[i] : spill_[i - kInline]; }
+
+ private:
+  static constexpr size_t kInline = 16;
+  std::array<T, kInline> inline_;
+  std::vector<T> spill_;
+  size_t size_ = 0;
+};
+
 void ActivateSubtree(GameObject* go) {
   if (!go->activeSelf()) return;
-  for (auto* b : go->GetComponents<Behaviour>()) Wake(b);
-  const auto kids = go->children();
-  for (auto* c : kids)
-    if (c->IsAlive()) ActivateSubtree(c);
+  Snapshot<Behaviour*> behaviours;
+  HookCaller::LiveBehaviours(go, behaviours);
+  for (size_t i = 0; i < behaviours.size(); ++i) Wake(behaviours[i]);
+  Snapshot<GameObject*> kids;
+  for (auto* c : go->children()) kids.push_back(c);
+  for (size_t i = 0; i < kids.size(); ++i)
+    if (kids[i]->IsAlive()) ActivateSubtree(kids[i]);
 }
 
 // The root's own flag may already be off (SetActive(false) clears it before the hooks run).
 void DeactivateSubtree(GameObject* go, bool root = true) {
   if (!root && !go->activeSelf()) return;
-  const auto kids = go->children();
-  for (auto* c : kids)
-    if (c->IsAlive()) DeactivateSubtree(c, false);
-  for (auto* b : go->GetComponents<Behaviour>()) {
-    CoroutineRunner::StopAllOf(b);
-    HookCaller::Disable(b);
+  Snapshot<GameObject*> kids;
+  for (auto* c : go->children()) kids.push_back(c);
+  for (size_t i = 0; i < kids.size(); ++i)
+    if (kids[i]->IsAlive()) DeactivateSubtree(kids[i], false);
+  Snapshot<Behaviour*> behaviours;
+  HookCaller::LiveBehaviours(go, behaviours);
+  for (size_t i = 0; i < behaviours.size(); ++i) {
+    CoroutineRunner::StopAllOf(behaviours[i]);
+    HookCaller::Disable(behaviours[i]);
   }
 }
 }  // namespace
@@ -172,6 +207,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
   w.components.push_back(raw);
   Register(raw);
   if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    raw->behaviour_ = b;
     w.behaviours.push_back(b);
     HookCaller::SetOrder(b, ++w.nextOrder);
     if (b->hooks_ & Behaviour::kUpdateHook) w.updating.push_back(b);
