@@ -48,6 +48,14 @@ AudioSystem& AudioSystem::Get() { return GetSystem<AudioSystem>(); }
 bool AudioSystem::silent() const { return backend_->silent(); }
 
 AudioClip* AudioSystem::LoadClip(const std::string& path) {
+  // Sounds are asked for by the same path on every play; a clip is kept as long as the system.
+  if (auto it = byAskedPath_.find(path); it != byAskedPath_.end()) return it->second;
+  AudioClip* clip = FindOrReadClip(path);
+  if (clip) byAskedPath_.emplace(path, clip);
+  return clip;
+}
+
+AudioClip* AudioSystem::FindOrReadClip(const std::string& path) {
   const auto norm = Resources::NormalisePath(path);
   const std::string key = norm ? *norm : path;
   if (auto it = clips_.find(key); it != clips_.end()) return it->second.get();

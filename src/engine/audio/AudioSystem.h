@@ -57,9 +57,11 @@ class AudioSystem : public EngineSystem {
   void Unregister(AudioSource* source);
   uint64_t StartVoice(AudioSource& source, const AudioClip& clip, float gain, bool loop, bool oneShot);
   AudioBackend& backend() { return *backend_; }
+  AudioClip* FindOrReadClip(const std::string& path);
 
   std::unique_ptr<AudioBackend> backend_;
-  std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
+  std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;  // by normalised path
+  std::unordered_map<std::string, AudioClip*> byAskedPath_;          // found clips by the path asked
   std::set<std::string> missing_;  // paths already reported
   std::vector<AudioSource*> sources_;  // registered from Awake until OnDestroy
   std::vector<PlayedSound> played_;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -88,6 +90,30 @@ TEST_F(AudioSourceTest, ClipsAreCachedAndKnowTheirLength) {
   AudioClip* music = AudioClip::Load("Sounds/Bgm/Time_for_Battle__30s_Loop");
   ASSERT_NE(music, nullptr);
   EXPECT_NEAR(music->length(), 16 * 4 * 60 / 150.0f, 1e-3f);  // 16 bars of four beats at 150 a minute
+}
+
+TEST_F(AudioSourceTest, SpellingsOfAPathShareItsClipAndAMissingClipIsFoundOnceItsFileIsThere) {
+  AudioClip* a = AudioClip::Load("Sounds/Sfx/se_button_2");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(AudioClip::Load("Sounds//Sfx/./se_button_2"), a);
+  EXPECT_EQ(AudioClip::Load("Sounds\\Sfx\\se_button_2"), a);
+  EXPECT_EQ(AudioClip::Load("Sounds/Sfx/se_button_2"), a);
+
+  namespace fs = std::filesystem;
+  const std::string shipped = Resources::AssetsRoot();
+  const fs::path root = fs::path(::testing::TempDir()) / "late_sound_assets";
+  fs::remove_all(root);
+  fs::create_directories(root / "Sounds" / "Sfx");
+  Resources::SetAssetsRoot(root.string());
+  Debug::SetEcho(false);
+  EXPECT_EQ(AudioClip::Load("Sounds/Sfx/late"), nullptr);
+  fs::copy_file(fs::path(shipped) / "Sounds" / "Sfx" / "se_button_2.wav", root / "Sounds" / "Sfx" / "late.wav");
+  AudioClip* late = AudioClip::Load("Sounds/Sfx/late");
+  Debug::SetEcho(true);
+  Resources::SetAssetsRoot(shipped);
+  fs::remove_all(root);
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->name(), "late");
 }
 
 TEST_F(AudioSourceTest, ClockRunsOnUnscaledTimeStopsAtTheEndOrLoops) {
