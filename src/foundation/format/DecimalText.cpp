@@ -22,11 +22,10 @@ void StripTrailingZeros(DecimalText& d) {
   if (d.digits.empty()) d.intDigits = 0;
 }
 
-bool IsExactHalf(const std::string& tail) {
-  if (tail.empty() || tail[0] != '5') return false;
-  for (size_t i = 1; i < tail.size(); ++i)
-    if (tail[i] != '0') return false;
-  return true;
+DecimalText Rounded(const DecimalText& d, int significant) {
+  DecimalText r = d.RoundedToDigits(significant);
+  StripTrailingZeros(r);
+  return r;
 }
 
 }  // namespace
@@ -39,14 +38,42 @@ DecimalText DecimalText::FromDouble(double magnitude, int significant) {
   // The same text as printf's "%.16e", without its cost: damage numbers are made by the hundred.
   const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 16).ptr;
   *end = '\0';
-  DecimalText d = FromScientific(buf);
-  if (significant < static_cast<int>(d.digits.size()) && IsExactHalf(d.digits.substr(significant))) {
-    std::snprintf(buf, sizeof buf, "%.766e", magnitude);
-    d = FromScientific(buf);
+  // The 17 digits and the exponent, read in place.
+  char digits[17];
+  int count = 0;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9' && count < 17) digits[count++] = *p;
+  const int intDigits = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
+  if (significant < 0 || count != 17) return Rounded(FromScientific(buf), significant);
+  if (significant >= count) {
+    int kept = count;
+    while (kept > 0 && digits[kept - 1] == '0') --kept;
+    return kept ? DecimalText{std::string(digits, static_cast<size_t>(kept)), intDigits} : DecimalText{};
   }
-  d = d.RoundedToDigits(significant);
-  StripTrailingZeros(d);
-  return d;
+  bool half = digits[significant] == '5';
+  for (int i = significant + 1; half && i < count; ++i) half = digits[i] == '0';
+  if (half) {
+    std::snprintf(buf, sizeof buf, "%.766e", magnitude);
+    return Rounded(FromScientific(buf), significant);
+  }
+  // Rounded to the first `significant` digits, halves away from zero, as RoundedToDigits does.
+  int kept = significant;
+  int whole = intDigits;
+  if (digits[significant] >= '5') {
+    int i = kept - 1;
+    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      // All nines carried over: one followed by zeros, a digit longer.
+      digits[0] = '1';
+      kept = 1;
+      ++whole;
+    }
+  }
+  while (kept > 0 && digits[kept - 1] == '0') --kept;
+  return kept ? DecimalText{std::string(digits, static_cast<size_t>(kept)), whole} : DecimalText{};
 }
 
 DecimalText DecimalText::RoundedToDigits(int keep) const {
