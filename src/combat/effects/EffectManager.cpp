@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "battle/CharacterAnchor.h"
 #include "combat/effects/FxController.h"
@@ -58,9 +59,9 @@ void EffectManager::Update() {
   const int frame = engine::Time::frameCount;
   size_t kept = 0;
   for (size_t i = 0; i < timers.size(); ++i) {
-    const Timer& t = timers[i];
+    Timer& t = timers[i];
     if (t.frame >= frame || now < t.endAt) {
-      if (kept != i) timers[kept] = t;
+      if (kept != i) timers[kept] = std::move(t);
       ++kept;
       continue;
     }

@@ -19,6 +19,7 @@ constexpr float kPlaceX[] = {0, -1, 1, -2, 2};
 constexpr int kPlaces = static_cast<int>(std::size(kPlaceX));
 // How far a number must have risen before the next one at its place is clear of it.
 constexpr float kLine = 0.4f;
+constexpr size_t kFetchAhead = 6;
 }  // namespace
 
 bool FloatingTextManager::NumbersOn() {
@@ -70,6 +71,13 @@ void FloatingTextManager::Update() {
   const float dt = engine::Time::deltaTime;
   size_t kept = 0;
   for (size_t i = 0; i < live.size(); ++i) {
+    // Hundreds of numbers whose parts lie apart in memory: fetch those a few places ahead.
+    if (i + kFetchAhead < live.size()) {
+      const Shown& next = live[i + kFetchAhead];
+      __builtin_prefetch(next.trf);
+      __builtin_prefetch(reinterpret_cast<const char*>(next.trf) + 64);
+      if (next.label) __builtin_prefetch(&next.label->color);
+    }
     Shown& n = live[i];
     n.age += dt;
     if (n.age >= n.lifetime) {

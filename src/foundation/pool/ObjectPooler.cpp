@@ -88,7 +88,7 @@ GameObject* ObjectPooler::TakeReady(ReadyQueue& queue) {
       ++it;
       continue;
     }
-    queue.queuedIds.erase(obj->GetInstanceID());
+    queue.queued[obj->GetInstanceID()] = false;
     queue.ready.erase(it);
     return obj;
   }
@@ -104,7 +104,7 @@ void ObjectPooler::Return(GameObject* obj) {
   ReadyQueue& queue = QueueOf(obj->name());
   const int id = obj->GetInstanceID();
   if (id == returningId) return;
-  if (queue.queuedIds.count(id)) {
+  if (queue.IsQueued(id)) {
     engine::Debug::LogWarning("ObjectPooler: '" + obj->name() + "' is already in its pool; the second return is ignored");
     return;
   }
@@ -120,7 +120,7 @@ void ObjectPooler::Return(GameObject* obj) {
 }
 
 void ObjectPooler::Enqueue(ReadyQueue& queue, GameObject* obj) {
-  queue.queuedIds.insert(obj->GetInstanceID());
+  queue.queued[obj->GetInstanceID()] = true;
   queue.ready.push_back(obj);
 }
 
@@ -129,7 +129,7 @@ void ObjectPooler::Enqueue(ReadyQueue& queue, GameObject* obj) {
 void ObjectPooler::Deactivate(GameObject* obj) {
   obj->SetActive(false);
   ReadyQueue& queue = QueueOf(obj->name());
-  if (queue.queuedIds.count(obj->GetInstanceID())) return;
+  if (queue.IsQueued(obj->GetInstanceID())) return;
   if (!queue.reportedNoReturn) {
     queue.reportedNoReturn = true;
     engine::Debug::LogError("ObjectPooler: objects of the pool '" + obj->name() +

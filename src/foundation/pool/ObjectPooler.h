@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -69,7 +68,13 @@ class ObjectPooler : public engine::Behaviour {
  private:
   struct ReadyQueue {
     std::deque<engine::Ref<engine::GameObject>> ready;
-    std::unordered_set<int> queuedIds;  // instance ids of the objects in `ready`
+    // By instance id, whether the object is in `ready`; kept once known, so the pool's objects
+    // going round cost no allocation.
+    std::unordered_map<int, bool> queued;
+    bool IsQueued(int id) const {
+      const auto it = queued.find(id);
+      return it != queued.end() && it->second;
+    }
     std::string templatePath;
     engine::Vector3 templateScale{1, 1, 1};
     bool reportedNoReturn = false;
