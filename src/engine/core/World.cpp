@@ -96,13 +96,15 @@ struct HookCaller {
   static void Destroyed(Behaviour* b) {
     if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
   }
-  static bool NeedsStart(Behaviour* b) { return !b->started_; }
   static void Start(Behaviour* b) {
     b->started_ = true;
     Guarded("Start", [&] { b->Start(); });
   }
   static bool Awoken(Behaviour* b) { return b->awoken_; }
   static bool EnableCalled(Behaviour* b) { return b->enableCalled_; }
+  // Whether a frame hook runs for it. Most listed behaviours sit switched off in pools: their
+  // own flags answer first, without reaching for the liveness token.
+  static bool Due(Behaviour* b) { return b->enableCalled_ && b->started_ && b->IsAlive(); }
   static void SetEnabledFlag(Behaviour* b, bool v) { b->enabled_ = v; }
   static void SetOwner(Component* c, GameObject* go) { c->gameObject_ = go; }
   static void MarkDead(Object* o) { o->MarkDead(); }
@@ -349,8 +351,7 @@ void World::RunUpdates() {
   const size_t n = w.updating.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = w.updating[i];
-    if (b->IsAlive() && HookCaller::EnableCalled(b) && !HookCaller::NeedsStart(b))
-      Guarded("Update", [&] { b->Update(); });
+    if (HookCaller::Due(b)) Guarded("Update", [&] { b->Update(); });
   }
 }
 
@@ -359,8 +360,7 @@ void World::RunLateUpdates() {
   const size_t n = w.lateUpdating.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = w.lateUpdating[i];
-    if (b->IsAlive() && HookCaller::EnableCalled(b) && !HookCaller::NeedsStart(b))
-      Guarded("LateUpdate", [&] { b->LateUpdate(); });
+    if (HookCaller::Due(b)) Guarded("LateUpdate", [&] { b->LateUpdate(); });
   }
 }
 
