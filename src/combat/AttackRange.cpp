@@ -34,8 +34,10 @@ void AttackRange::SearchTarget() {
     double distance2;  // squared, in double: the hero stands on the canvas plane, far off in z
     EnemyBase* enemy;
   };
-  std::vector<Candidate> kept;
-  kept.reserve(EnemyBase::Enemies.size());
+  // Every hero searches every frame: the buffer is kept, and so is each target's handle that
+  // stays in its place.
+  thread_local std::vector<Candidate> kept;
+  kept.clear();
   const engine::Vector3 from = transform()->position();
   for (const auto& ref : EnemyBase::Enemies) {
     EnemyBase* enemy = ref.Get();
@@ -46,8 +48,9 @@ void AttackRange::SearchTarget() {
     kept.push_back({dx * dx + dy * dy + dz * dz, enemy});
   }
   std::stable_sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) { return a.distance2 < b.distance2; });
-  Targets.clear();
-  for (const auto& c : kept) Targets.emplace_back(c.enemy);
+  Targets.resize(kept.size());
+  for (size_t i = 0; i < kept.size(); ++i)
+    if (Targets[i].Get() != kept[i].enemy) Targets[i] = kept[i].enemy;
 }
 
 std::vector<engine::Ref<EnemyBase>> AttackRange::SearchTarget(const ResultGroupChart& row, EnemyBase* enemy) const {
