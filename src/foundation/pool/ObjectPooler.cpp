@@ -84,7 +84,7 @@ GameObject* ObjectPooler::TakeReady(ReadyQueue& queue) {
       it = queue.ready.erase(it);
       continue;
     }
-    if (obj->transform()->parent() != transform()) {
+    if (!AtHome(obj)) {
       ++it;
       continue;
     }
@@ -116,7 +116,7 @@ void ObjectPooler::Return(GameObject* obj) {
     obj->SetActive(false);
     returningId = outer;
   }
-  if (obj->transform()->parent() != transform()) strays.push_back(obj);
+  if (!AtHome(obj)) strays.push_back(obj);
 }
 
 void ObjectPooler::Enqueue(ReadyQueue& queue, GameObject* obj) {
@@ -167,7 +167,7 @@ void ObjectPooler::ArrangePool(GameObject* obj) {
 int ObjectPooler::SiblingIndexFor(size_t spawnIndex) const {
   int index = 0;
   for (size_t i = 0; i < spawnIndex && i < spawnObjects.size(); ++i)
-    if (GameObject* o = spawnObjects[i].Get(); o && o->transform()->parent() == transform()) ++index;
+    if (GameObject* o = spawnObjects[i].Get(); o && AtHome(o)) ++index;
   return index;
 }
 
@@ -177,7 +177,7 @@ void ObjectPooler::ReHomeStrays() {
   strays.clear();
   for (const auto& ref : pending) {
     GameObject* obj = ref.Get();
-    if (!obj || obj->activeSelf() || obj->transform()->parent() == transform()) continue;
+    if (!obj || obj->activeSelf() || AtHome(obj)) continue;
     const auto queue = poolDictionary.find(obj->name());
     if (queue == poolDictionary.end()) continue;
     obj->transform()->SetParent(transform(), false);

@@ -80,6 +80,9 @@ class ObjectPooler : public engine::Behaviour {
     bool reportedNoReturn = false;
   };
 
+  // Whether the object stands directly under the pooler; asked of every pooled object when a
+  // new one is placed, so it reads the object's own parent link.
+  bool AtHome(const engine::GameObject* obj) const { return obj->parent() == gameObject(); }
   static ObjectPooler& Require(const std::string& tag);
   ReadyQueue& QueueOf(const std::string& tag);
   engine::GameObject* Take(const std::string& tag, engine::Vector3 position, float rotationZ);
