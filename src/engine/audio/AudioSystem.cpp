@@ -97,6 +97,8 @@ void AudioSystem::Unregister(AudioSource* source) {
 }
 
 uint64_t AudioSystem::StartVoice(AudioSource& source, const AudioClip& clip, float gain, bool loop, bool oneShot) {
+  // Hours of play make millions of sounds; the record keeps the recent ones.
+  if (played_.size() >= 2 * kPlayedKept) played_.erase(played_.begin(), played_.end() - kPlayedKept);
   played_.push_back({clip.name(), source.gameObject() ? source.gameObject()->name() : std::string(), &source,
                      gain, source.pitch, loop, oneShot});
   return backend_->Play(clip, gain, loop);

@@ -27,7 +27,7 @@ struct PlayedSound {
 
 // The engine's audio: the clip cache, the playback clocks of every source and the device.
 // Headless runs (and runs whose audio device does not open) use the silent backend. Every play
-// is recorded, whatever the backend.
+// is recorded, whatever the backend (the recent plays: the oldest go once thousands gathered).
 class AudioSystem : public EngineSystem {
  public:
   AudioSystem();
@@ -39,6 +39,8 @@ class AudioSystem : public EngineSystem {
   AudioClip* LoadClip(const std::string& path);
   bool silent() const;
 
+  // The plays since the last clear, oldest first; at least the last kPlayedKept of them.
+  static constexpr size_t kPlayedKept = 4096;
   const std::vector<PlayedSound>& played() const { return played_; }
   void ClearPlayed() { played_.clear(); }
   // Shorthands on the running engine's system.

@@ -59,6 +59,20 @@ TEST_F(AudioSourceTest, HeadlessRunIsSilentAndRecordsEveryPlay) {
   EXPECT_TRUE(AudioSystem::Played().empty());
 }
 
+TEST_F(AudioSourceTest, HoursOfPlaysKeepOnlyTheRecentOnesInTheRecord) {
+  auto* fx = MakeSource("Fx", "Sounds/Sfx/se_button_2");
+  AudioClip* hit = AudioClip::Load("Sounds/Sfx/HitFx");
+  const size_t plays = 5 * AudioSystem::kPlayedKept + 3;
+  for (size_t i = 0; i < plays; ++i) fx->PlayOneShot(hit, 0.5f);
+  fx->PlayOneShot(AudioClip::Load("Sounds/Sfx/se_button_2"), 0.25f);
+  const auto& played = AudioSystem::Played();
+  EXPECT_GE(played.size(), AudioSystem::kPlayedKept);
+  EXPECT_LE(played.size(), 2 * AudioSystem::kPlayedKept);
+  EXPECT_EQ(played.back().clip, "se_button_2");
+  EXPECT_FLOAT_EQ(played.back().volume, 0.25f);
+  EXPECT_EQ(played[played.size() - 2].clip, "HitFx");
+}
+
 TEST_F(AudioSourceTest, MissingClipIsNullAndLoggedOncePerPath) {
   Debug::SetEcho(false);
   EXPECT_EQ(AudioClip::Load("Sounds/Sfx/no_such_sound"), nullptr);
