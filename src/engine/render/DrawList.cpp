@@ -60,8 +60,8 @@ void DrawList::Bound(Command& c, float x0, float y0, float x1, float y1) const {
   }
 }
 
-void DrawList::Fill(const SDL_FRect& rect, SDL_Color colour, SDL_BlendMode mode) {
-  Command& c = Add(Kind::Fill, mode);
+DrawList::Command& DrawList::AddRect(Kind kind, SDL_BlendMode mode, SDL_Color colour, const SDL_FRect& rect) {
+  Command& c = Add(kind, mode);
   c.r = colour.r;
   c.g = colour.g;
   c.b = colour.b;
@@ -71,26 +71,22 @@ void DrawList::Fill(const SDL_FRect& rect, SDL_Color colour, SDL_BlendMode mode)
   c.w = rect.w;
   c.h = rect.h;
   Bound(c, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+  return c;
+}
+
+void DrawList::Fill(const SDL_FRect& rect, SDL_Color colour, SDL_BlendMode mode) {
+  AddRect(Kind::Fill, mode, colour, rect);
 }
 
 void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod,
                     SDL_BlendMode mode, SDL_RendererFlip flip) {
-  Command& c = Add(Kind::Copy, mode);
+  Command& c = AddRect(Kind::Copy, mode, mod, dst);
   c.flip = uint8_t(flip);
-  c.r = mod.r;
-  c.g = mod.g;
-  c.b = mod.b;
-  c.a = mod.a;
   c.texture = texture;
-  c.x = dst.x;
-  c.y = dst.y;
-  c.w = dst.w;
-  c.h = dst.h;
   c.sx = src.x;
   c.sy = src.y;
   c.sw = src.w;
   c.sh = src.h;
-  Bound(c, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
 }
 
 void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* v, int count, SDL_BlendMode mode) {

@@ -51,6 +51,8 @@ class DrawList {
     uint32_t first, count;   // triangles' vertices
   };
   Command& Add(Kind kind, SDL_BlendMode mode);
+  // A fill or copy: its colour, destination and the pixels it may touch.
+  Command& AddRect(Kind kind, SDL_BlendMode mode, SDL_Color colour, const SDL_FRect& rect);
   void Bound(Command& c, float x0, float y0, float x1, float y1) const;
   bool Same(const Command& a, const DrawList& other, const Command& b) const;
 
